@@ -1,0 +1,124 @@
+#include "Control3D.h"
+
+namespace merovin {
+
+TControl3D::TControl3D() {
+  m_rotationAngle.OnChangeX = [this] { ApplyRotationStep(TAxis::X); };
+  m_rotationAngle.OnChangeY = [this] { ApplyRotationStep(TAxis::Y); };
+  m_rotationAngle.OnChangeZ = [this] { ApplyRotationStep(TAxis::Z); };
+  m_position.OnChange = [this] { UpdateLocalMatrix(); };
+  m_scale.OnChange = [this] { UpdateLocalMatrix(); };
+}
+
+TControl3D::~TControl3D() {
+  m_destroying = true;
+  m_children.clear();
+}
+
+void TControl3D::Load(const TStoredNode3D& stored) {
+  m_width = stored.Width;
+  m_height = stored.Height;
+  m_depth = stored.Depth;
+  m_opacity = stored.Opacity;
+  m_position.SetPoint(stored.Position);
+  m_rotationAngle.SetPoint(stored.RotationAngle);
+  SetQuanternion(stored.Quanternion);
+  m_scale.SetPoint(stored.Scale);
+  SizeChanged();
+  Loaded();
+}
+
+void TControl3D::ApplyRotationStep(TAxis axis) {
+  const float current = m_rotationAngle.Component(axis);
+  const float difference = current - m_rotationAngle.PreviousComponent(axis);
+  const float step = WrapAngle(difference);
+  if (step == 0) return;
+  m_quaternion = m_quaternion * StepQuaternion(step, UnitAxis(axis));
+  UpdateLocalMatrix();
+  const float wrapped = WrapAngle(m_rotationAngle.Component(axis));
+  m_rotationAngle.Assign(axis, wrapped, wrapped);
+}
+
+void TControl3D::UpdateLocalMatrix() {
+  const TPoint3D angles = m_rotationAngle.Point();
+  TMatrix3D rotation;
+  if (angles.X == 0 && angles.Y == 0 && angles.Z == 0) {
+    m_quaternion = kIdentityQuaternion;
+    m_rotationAngle.ClearPrevious();
+  } else {
+    rotation = RotationMatrix(m_quaternion);
+  }
+  const TPoint3D scale = m_scale.Point();
+  const TPoint3D position = m_position.Point();
+  for (int row = 0; row < 3; ++row) {
+    const float factor = Component(scale, static_cast<TAxis>(row));
+    for (int column = 0; column < 3; ++column) {
+      m_localMatrix.M[row][column] = factor * rotation.M[row][column];
+    }
+    m_localMatrix.M[row][3] = 0;
+  }
+  m_localMatrix.M[3][0] = position.X;
+  m_localMatrix.M[3][1] = position.Y;
+  m_localMatrix.M[3][2] = position.Z;
+  m_localMatrix.M[3][3] = 1;
+  InvalidateAbsoluteMatrix();
+  Repaint();
+}
+
+const TMatrix3D& TControl3D::AbsoluteMatrix() const {
+  if (!m_absoluteMatrixValid) {
+    m_absoluteMatrix = m_parent ? m_localMatrix * m_parent->AbsoluteMatrix() : m_localMatrix;
+    m_absoluteMatrixValid = true;
+  }
+  return m_absoluteMatrix;
+}
+
+void TControl3D::InvalidateAbsoluteMatrix() {
+  m_absoluteMatrixValid = false;
+  for (const auto& child : m_children) child->InvalidateAbsoluteMatrix();
+}
+
+void TControl3D::SetOpacity(float v) {
+  if (m_opacity == v) return;
+  m_opacity = v;
+  Repaint();
+}
+
+float TControl3D::AbsoluteOpacity() const {
+  return m_parent ? m_opacity * m_parent->AbsoluteOpacity() : m_opacity;
+}
+
+void TControl3D::SetVisible(bool v) {
+  if (m_visible == v) return;
+  m_visible = v;
+  // A node that hides must still be wiped from the image.
+  if (TRedrawTarget* viewport = Viewport(); viewport && !m_destroying) viewport->RequestRedraw();
+}
+
+void TControl3D::SetSize(float& size, float v) {
+  if (size == v) return;
+  size = v;
+  SizeChanged();
+  Repaint();
+}
+
+TRedrawTarget* TControl3D::Viewport() const {
+  for (const TControl3D* node = this; node; node = node->m_parent) {
+    if (node->m_viewport) return node->m_viewport;
+  }
+  return nullptr;
+}
+
+void TControl3D::Repaint() {
+  if (!m_visible || m_destroying) return;
+  if (TRedrawTarget* viewport = Viewport()) viewport->RequestRedraw();
+}
+
+void TControl3D::Adopt(std::unique_ptr<TControl3D> child) {
+  child->m_parent = this;
+  child->InvalidateAbsoluteMatrix();
+  m_children.push_back(std::move(child));
+  Repaint();
+}
+
+}  // namespace merovin

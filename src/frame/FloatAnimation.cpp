@@ -1,0 +1,22 @@
+#include "FloatAnimation.h"
+
+namespace merovin {
+
+TFloatAnimation::TFloatAnimation(TAnimationTarget& parent, TAnimationClock& clock)
+    : TAnimation(clock), m_parent(parent) {}
+
+bool TFloatAnimation::PrepareStart() {
+  if (!m_bound) {
+    m_target = m_parent.FindFloatProperty(m_propertyName);
+    m_bound = true;
+  }
+  if (m_startFromCurrent && m_target) m_startValue = m_target->Get();
+  return m_parent.IsShown();
+}
+
+void TFloatAnimation::ProcessAnimation(float t) {
+  if (!m_target) return;
+  m_target->Set(m_startValue + (m_stopValue - m_startValue) * t);
+}
+
+}  // namespace merovin

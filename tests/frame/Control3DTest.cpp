@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "Control3D.h"
+
+namespace merovin {
+namespace {
+
+struct TCountingViewport : TRedrawTarget {
+  void RequestRedraw() override { ++redraws; }
+  int redraws = 0;
+};
+
+constexpr float kTolerance = 1e-6f;
+
+void ExpectQuaternionNear(const TQuaternion3D& actual, const TQuaternion3D& expected) {
+  EXPECT_NEAR(actual.ImagPart.X, expected.ImagPart.X, kTolerance);
+  EXPECT_NEAR(actual.ImagPart.Y, expected.ImagPart.Y, kTolerance);
+  EXPECT_NEAR(actual.ImagPart.Z, expected.ImagPart.Z, kTolerance);
+  EXPECT_NEAR(actual.RealPart, expected.RealPart, kTolerance);
+}
+
+void ExpectPointNear(const TPoint3D& actual, const TPoint3D& expected) {
+  EXPECT_NEAR(actual.X, expected.X, kTolerance);
+  EXPECT_NEAR(actual.Y, expected.Y, kTolerance);
+  EXPECT_NEAR(actual.Z, expected.Z, kTolerance);
+}
+
+// A node attached to a counting view, as Dummy1 hangs under the viewport.
+struct NodeFixture : testing::Test {
+  NodeFixture() { node.SetViewport(&viewport); }
+  TCountingViewport viewport;
+  TControl3D node;
+};
+
+TEST_F(NodeFixture, SettingTheCurrentValueChangesNothing) {
+  node.RotationAngle().SetX(30);
+  const TQuaternion3D before = node.Quaternion();
+  const int redraws = viewport.redraws;
+  node.RotationAngle().SetX(30);
+  EXPECT_EQ(node.Quaternion(), before);
+  EXPECT_EQ(viewport.redraws, redraws);
+  EXPECT_EQ(node.RotationAngle().PreviousComponent(TAxis::X), 30);
+}
+
+TEST_F(NodeFixture, AStepTurnsAboutTheNodesOwnAxisAndRedraws) {
+  node.RotationAngle().SetX(90);
+  EXPECT_EQ(viewport.redraws, 1);
+  ExpectPointNear(node.AbsoluteUp(), {0, 0, 1});  // +Y carried toward +Z
+  EXPECT_EQ(node.RotationAngle().PreviousComponent(TAxis::X), 90);
+}
+
+struct OrderCase {
+  const char* name;
+  std::vector<std::pair<TAxis, float>> steps;
+  TQuaternion3D quaternion;
+  TPoint3D imageOfX, imageOfY, imageOfZ;
+};
+
+TEST_F(NodeFixture, OrderOfStepsMatters) {
+  const OrderCase cases[] = {
+      {"X then Y", {{TAxis::X, 90}, {TAxis::Y, 90}}, {{0.5f, 0.5f, 0.5f}, 0.5f}, {0, 1, 0}, {0, 0, 1},
+       {1, 0, 0}},
+      {"Y then X", {{TAxis::Y, 90}, {TAxis::X, 90}}, {{0.5f, 0.5f, -0.5f}, 0.5f}, {0, 0, -1},
+       {1, 0, 0}, {0, -1, 0}},
+      {"X, Y, X back", {{TAxis::X, 90}, {TAxis::Y, 90}, {TAxis::X, 0}}, {{0, 0, 0.70710678f}, 0.70710678f},
+       {0, 1, 0}, {-1, 0, 0}, {0, 0, 1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TControl3D fresh;
+    for (const auto& [axis, angle] : c.steps) fresh.RotationAngle().SetComponent(axis, angle);
+    ExpectQuaternionNear(fresh.Quaternion(), c.quaternion);
+    ExpectPointNear(fresh.AbsoluteLeft(), c.imageOfX);
+    ExpectPointNear(fresh.AbsoluteUp(), c.imageOfY);
+    ExpectPointNear(fresh.AbsoluteDirection(), c.imageOfZ);
+  }
+}
+
+TEST_F(NodeFixture, TheLastStepToAllZeroAnglesRestoresTheIdentityExactly) {
+  node.RotationAngle().SetX(90);
+  node.RotationAngle().SetY(90);
+  node.RotationAngle().SetX(0);
+  EXPECT_EQ(node.RotationAngle().Point(), (TPoint3D{0, 90, 0}));
+  node.RotationAngle().SetY(0);
+  EXPECT_EQ(node.Quaternion(), kIdentityQuaternion);
+  EXPECT_EQ(node.LocalMatrix(), kIdentityMatrix);
+}
+
+TEST_F(NodeFixture, NegativeZeroCountsAsZero) {
+  node.RotationAngle().SetX(10);
+  node.RotationAngle().SetZ(20);
+  node.RotationAngle().SetZ(-0.0f);
+  node.RotationAngle().SetX(-0.0f);
+  EXPECT_EQ(node.Quaternion(), kIdentityQuaternion);
+  EXPECT_EQ(node.LocalMatrix(), kIdentityMatrix);
+}
+
+TEST(Control3D, AnyInterleavingBackToZeroEndsAtTheIdentity) {
+  std::mt19937 random(20261215);
+  std::uniform_int_distribution<int> axisOf(0, 2);
+  std::uniform_int_distribution<int> tens(-18, 18);
+  for (int run = 0; run < 200; ++run) {
+    TControl3D node;
+    for (int step = 0; step < 12; ++step) {
+      node.RotationAngle().SetComponent(static_cast<TAxis>(axisOf(random)), 10.0f * static_cast<float>(tens(random)));
+    }
+    // Back to zero in steps of 10, the axes taken in a random interleaving.
+    while (node.RotationAngle().Point() != TPoint3D{}) {
+      const auto axis = static_cast<TAxis>(axisOf(random));
+      const float angle = node.RotationAngle().Component(axis);
+      if (angle != 0) node.RotationAngle().SetComponent(axis, angle > 0 ? angle - 10 : angle + 10);
+    }
+    ASSERT_EQ(node.Quaternion(), kIdentityQuaternion) << "run " << run;
+    ASSERT_EQ(node.LocalMatrix(), kIdentityMatrix) << "run " << run;
+  }
+}
+
+struct WrapStepCase {
+  float from;
+  float to;
+  float stepDeg;  // 0: no turn
+  float angleAfter;
+};
+
+TEST(Control3D, StepsAcrossTheWrapAndFullTurns) {
+  const WrapStepCase cases[] = {
+      {180, -180, 0, -180}, {-180, 180, 0, 180}, {170, -180, 10, -180},
+      {-180, 170, 350, 170}, {0, 360, 0, 360},   {10, 360, 350, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.from << " -> " << c.to);
+    TControl3D node;
+    node.RotationAngle().SetY(c.from);
+    const TQuaternion3D before = node.Quaternion();
+    node.RotationAngle().SetY(c.to);
+    const TQuaternion3D expected =
+        c.stepDeg == 0 ? before : before * StepQuaternion(c.stepDeg, {0, 1, 0});
+    EXPECT_EQ(node.Quaternion(), expected);
+    EXPECT_EQ(node.RotationAngle().Y(), c.angleAfter);
+  }
+}
+
+TEST(Control3D, A360AngleKeepsLaterUpdatesFromResetting) {
+  TControl3D node;
+  node.RotationAngle().SetX(360);
+  node.RotationAngle().SetZ(90);
+  node.RotationAngle().SetZ(0);
+  // X still reads 360, so the node keeps its turn about Z's round trip instead of a reset.
+  EXPECT_EQ(node.RotationAngle().X(), 360);
+  EXPECT_NE(node.Quaternion(), kIdentityQuaternion);
+}
+
+TEST_F(NodeFixture, WholeTripleSetWaitsForTheNextMatrixUpdate) {
+  node.RotationAngle().SetX(40);
+  const int redraws = viewport.redraws;
+  const TQuaternion3D turned = node.Quaternion();
+  node.RotationAngle().SetPoint({0, 0, 0});
+  EXPECT_EQ(node.Quaternion(), turned);
+  EXPECT_EQ(viewport.redraws, redraws);
+  node.Position().SetX(1);
+  EXPECT_EQ(node.Quaternion(), kIdentityQuaternion);
+  EXPECT_EQ(node.LocalMatrix().Row(0), (TPoint3D{1, 0, 0}));
+  EXPECT_EQ(node.AbsolutePosition(), (TPoint3D{1, 0, 0}));
+}
+
+TEST(Control3D, LocalMatrixScalesThenTurnsThenMoves) {
+  TControl3D node;
+  node.Load({.Position = {1, 2, 3},
+             .RotationAngle = {0, 0, 90},
+             .Quanternion = StepQuaternion(90, {0, 0, 1}),
+             .Scale = {2, 1, 1}});
+  ExpectPointNear(TransformPoint({1, 0, 0}, node.LocalMatrix()), {1, 4, 3});
+}
+
+TEST(Control3D, LoadingKeepsTheStoredQuaternionUnlessAllAnglesAreZero) {
+  const float h = 0.499999940395355f;
+  TControl3D text3DZ;
+  text3DZ.Load({.RotationAngle = {90, 270, 0}, .Quanternion = {{h, h, h}, -h}});
+  EXPECT_EQ(text3DZ.Quaternion(), (TQuaternion3D{{h, h, h}, -h}));
+  ExpectPointNear(text3DZ.AbsoluteLeft(), {0, 0, 1});
+  ExpectPointNear(text3DZ.AbsoluteUp(), {1, 0, 0});
+  ExpectPointNear(text3DZ.AbsoluteDirection(), {0, 1, 0});
+  EXPECT_EQ(text3DZ.RotationAngle().Previous(), (TPoint3D{0, 0, 0}));
+
+  TControl3D zeroAngles;
+  zeroAngles.Load({.Quanternion = {{h, h, h}, -h}});
+  EXPECT_EQ(zeroAngles.Quaternion(), kIdentityQuaternion);
+  EXPECT_EQ(zeroAngles.LocalMatrix(), kIdentityMatrix);
+}
+
+TEST(Control3D, AbsoluteMatrixComposesWithTheParentsAndFollowsItsTurns) {
+  TControl3D parent;
+  auto* child = parent.AddChild(std::make_unique<TControl3D>());
+  child->Load({.Position = {7, 0, 0}});
+  ExpectPointNear(child->AbsolutePosition(), {7, 0, 0});
+  parent.RotationAngle().SetZ(90);
+  ExpectPointNear(child->AbsolutePosition(), {0, 7, 0});
+  EXPECT_EQ(child->AbsoluteMatrix(), child->LocalMatrix() * parent.AbsoluteMatrix());
+  // The child's change leaves the parent's absolute matrix as it was.
+  const TMatrix3D parentBefore = parent.AbsoluteMatrix();
+  child->Position().SetY(1);
+  EXPECT_EQ(parent.AbsoluteMatrix(), parentBefore);
+  ExpectPointNear(child->AbsolutePosition(), {-1, 7, 0});
+}
+
+TEST(Control3D, RedrawIsAskedOnlyOfAVisibleAttachedNode) {
+  TCountingViewport viewport;
+  TControl3D detached;
+  detached.RotationAngle().SetX(10);  // no viewport: nothing to ask, nothing fails
+
+  TControl3D root;
+  root.SetViewport(&viewport);
+  auto* child = root.AddChild(std::make_unique<TControl3D>());
+  const int afterAdopt = viewport.redraws;
+  child->RotationAngle().SetX(10);
+  EXPECT_EQ(viewport.redraws, afterAdopt + 1);
+  child->SetVisible(false);
+  const int afterHide = viewport.redraws;
+  child->RotationAngle().SetX(20);
+  EXPECT_EQ(viewport.redraws, afterHide);
+}
+
+TEST(Control3D, AbsoluteOpacityMultipliesDownTheTree) {
+  TControl3D parent;
+  parent.SetOpacity(0.5f);
+  auto* child = parent.AddChild(std::make_unique<TControl3D>());
+  child->SetOpacity(0.5f);
+  EXPECT_EQ(child->AbsoluteOpacity(), 0.25f);
+}
+
+}  // namespace
+}  // namespace merovin
