@@ -1,0 +1,217 @@
+#include "Context3D.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+#include "Camera.h"
+#include "Grid3D.h"
+#include "Light.h"
+#include "Renderable.h"
+#include "Shaders.h"
+#include "Shape3D.h"
+
+namespace merovin {
+
+namespace {
+
+constexpr int kMaxLights = 4;
+
+void Build(QOpenGLShaderProgram& program, const char* vertexShader) {
+  if (!program.addShaderFromSourceCode(QOpenGLShader::Vertex, vertexShader) ||
+      !program.addShaderFromSourceCode(QOpenGLShader::Fragment, kFragmentShader) ||
+      !program.link()) {
+    throw std::runtime_error("3D shaders failed to build: " + program.log().toStdString());
+  }
+}
+
+void SetColor(QOpenGLShaderProgram& program, const char* name, TAlphaColor color) {
+  const auto c = ToFloats(color);
+  program.setUniformValue(name, c[0], c[1], c[2], c[3]);
+}
+
+}  // namespace
+
+TContext3D::TContext3D(QOpenGLFunctions_3_3_Core& gl) : m_gl(gl) {
+  Build(m_litProgram, kLitVertexShader);
+  Build(m_lineProgram, kLineVertexShader);
+}
+
+TContext3D::~TContext3D() = default;
+
+void TContext3D::RenderFrame(std::span<const std::unique_ptr<TControl3D>> nodes,
+                             TAlphaColor clearColor, int widthPx, int heightPx) {
+  const auto clear = ToFloats(clearColor);
+  m_gl.glViewport(0, 0, widthPx, heightPx);
+  m_gl.glClearColor(clear[0], clear[1], clear[2], clear[3]);
+  m_gl.glDepthMask(GL_TRUE);
+  m_gl.glClearDepth(1.0);
+  m_gl.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+  m_gl.glEnable(GL_DEPTH_TEST);
+  m_gl.glDepthFunc(GL_LEQUAL);
+  m_gl.glEnable(GL_BLEND);
+  m_gl.glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  // Front faces run clockwise on the y-down screen; OpenGL's window y points up, where the same
+  // faces still turn clockwise as seen, so they are GL_CW.
+  m_gl.glFrontFace(GL_CW);
+  m_gl.glCullFace(GL_BACK);
+
+  const TMatrix3D viewProjection =
+      ViewMatrix(DefaultCameraMatrix()) *
+      PerspectiveMatrix(kFieldOfViewYRad, static_cast<float>(widthPx) / static_cast<float>(heightPx),
+                        kNearPlane, kFarPlane);
+  std::copy(&viewProjection.M[0][0], &viewProjection.M[0][0] + 16, m_viewProjection);
+
+  m_lights.clear();
+  for (const auto& node : nodes) CollectLights(*node);
+  for (const auto& node : nodes) DrawNode(*node);
+}
+
+void TContext3D::CollectLights(const TControl3D& node) {
+  if (!node.Visible()) return;
+  if (const auto* light = dynamic_cast<const TLight*>(&node);
+      light && light->Enabled() && m_lights.size() < kMaxLights) {
+    m_lights.push_back(light);
+  }
+  for (const auto& child : node.Children()) CollectLights(*child);
+}
+
+void TContext3D::DrawNode(const TControl3D& node) {
+  if (!node.Visible()) return;
+  if (const auto* renderable = dynamic_cast<const TRenderable*>(&node)) {
+    ApplyNodeState(node);
+    renderable->Render(*this);
+  }
+  for (const auto& child : node.Children()) DrawNode(*child);
+}
+
+void TContext3D::ApplyNodeState(const TControl3D& node) {
+  m_gl.glDepthMask(node.ZWrite() ? GL_TRUE : GL_FALSE);
+  if (node.TwoSide()) {
+    m_gl.glDisable(GL_CULL_FACE);
+  } else {
+    m_gl.glEnable(GL_CULL_FACE);
+  }
+}
+
+void TContext3D::DrawShape(const TShape3D& shape) {
+  const std::vector<TSurface>& surfaces = shape.Surfaces();
+  TGpuGeometry& geometry = GeometryFor(&shape, shape.GeometryVersion());
+  if (geometry.Meshes.empty()) {
+    constexpr std::array<int, 2> kAttributes = {3, 3};
+    for (const TSurface& surface : surfaces) {
+      std::vector<float> vertices;
+      vertices.reserve(surface.Mesh.Positions.size() * 6);
+      for (std::size_t i = 0; i < surface.Mesh.Positions.size(); ++i) {
+        const TPoint3D& p = surface.Mesh.Positions[i];
+        const TPoint3D& n = surface.Mesh.Normals[i];
+        vertices.insert(vertices.end(), {p.X, p.Y, p.Z, n.X, n.Y, n.Z});
+      }
+      geometry.Meshes.push_back(UploadMesh(vertices, 6, kAttributes, surface.Mesh.Indices));
+    }
+  }
+
+  const TMatrix3D& model = shape.AbsoluteMatrix();
+  const TMatrix3D normalMatrix = Transposed(AffineInverse(model));
+  const float normal3x3[9] = {normalMatrix.M[0][0], normalMatrix.M[0][1], normalMatrix.M[0][2],
+                              normalMatrix.M[1][0], normalMatrix.M[1][1], normalMatrix.M[1][2],
+                              normalMatrix.M[2][0], normalMatrix.M[2][1], normalMatrix.M[2][2]};
+  m_litProgram.bind();
+  m_gl.glUniformMatrix4fv(m_litProgram.uniformLocation("u_model"), 1, GL_FALSE, &model.M[0][0]);
+  m_gl.glUniformMatrix3fv(m_litProgram.uniformLocation("u_normalMatrix"), 1, GL_FALSE, normal3x3);
+  m_gl.glUniformMatrix4fv(m_litProgram.uniformLocation("u_viewProjection"), 1, GL_FALSE,
+                          m_viewProjection);
+  m_litProgram.setUniformValue("u_opacity", shape.AbsoluteOpacity());
+  m_litProgram.setUniformValue("u_lightCount", static_cast<int>(m_lights.size()));
+  for (std::size_t i = 0; i < m_lights.size(); ++i) {
+    const TLight& light = *m_lights[i];
+    const TPoint3D direction = light.AbsoluteDirection() * (1 / Length(light.AbsoluteDirection()));
+    const std::string index = "[" + std::to_string(i) + "]";
+    m_litProgram.setUniformValue(("u_lightDirection" + index).c_str(), direction.X, direction.Y,
+                                 direction.Z);
+    SetColor(m_litProgram, ("u_lightDiffuse" + index).c_str(), light.Diffuse());
+    SetColor(m_litProgram, ("u_lightSpecular" + index).c_str(), light.Specular());
+    SetColor(m_litProgram, ("u_lightAmbient" + index).c_str(), light.Ambient());
+  }
+
+  for (std::size_t i = 0; i < surfaces.size(); ++i) {
+    const TMaterial& material = *surfaces[i].Material;
+    SetColor(m_litProgram, "u_diffuse", material.Diffuse);
+    SetColor(m_litProgram, "u_ambient", material.Ambient);
+    SetColor(m_litProgram, "u_specular", material.Specular);
+    SetColor(m_litProgram, "u_emissive", material.Emissive);
+    m_litProgram.setUniformValue("u_shininess",
+                                 static_cast<float>(std::clamp(material.Shininess, 0, 128)));
+    m_litProgram.setUniformValue("u_lighting", material.Lighting);
+    TGpuMesh& mesh = *geometry.Meshes[i];
+    mesh.VertexArray.bind();
+    m_gl.glDrawElements(GL_TRIANGLES, mesh.IndexCount, GL_UNSIGNED_INT, nullptr);
+    mesh.VertexArray.release();
+  }
+}
+
+void TContext3D::DrawGrid(const TGrid3D& grid) {
+  TGpuGeometry& geometry = GeometryFor(&grid, grid.GeometryVersion());
+  if (geometry.Meshes.empty()) {
+    std::vector<float> vertices;
+    for (const TLineVertex& vertex : grid.Lines()) {
+      const auto c = ToFloats(vertex.Color);
+      const TPoint3D& p = vertex.Position;
+      vertices.insert(vertices.end(), {p.X, p.Y, p.Z, c[0], c[1], c[2], c[3]});
+    }
+    constexpr std::array<int, 2> kAttributes = {3, 4};
+    geometry.Meshes.push_back(UploadMesh(vertices, 7, kAttributes, {}));
+  }
+  const TMatrix3D& model = grid.AbsoluteMatrix();
+  m_lineProgram.bind();
+  m_gl.glUniformMatrix4fv(m_lineProgram.uniformLocation("u_model"), 1, GL_FALSE, &model.M[0][0]);
+  m_gl.glUniformMatrix4fv(m_lineProgram.uniformLocation("u_viewProjection"), 1, GL_FALSE,
+                          m_viewProjection);
+  m_lineProgram.setUniformValue("u_opacity", grid.AbsoluteOpacity());
+  m_gl.glLineWidth(1);
+  TGpuMesh& mesh = *geometry.Meshes.front();
+  mesh.VertexArray.bind();
+  m_gl.glDrawArrays(GL_LINES, 0, mesh.VertexCount);
+  mesh.VertexArray.release();
+}
+
+TContext3D::TGpuGeometry& TContext3D::GeometryFor(const void* owner, std::uint64_t version) {
+  TGpuGeometry& geometry = m_geometry[owner];
+  if (geometry.Version != version || geometry.Meshes.empty()) {
+    geometry.Meshes.clear();
+    geometry.Version = version;
+  }
+  return geometry;
+}
+
+std::unique_ptr<TContext3D::TGpuMesh> TContext3D::UploadMesh(
+    std::span<const float> vertices, int floatsPerVertex, std::span<const int> attributeSizes,
+    std::span<const std::uint32_t> indices) {
+  auto mesh = std::make_unique<TGpuMesh>();
+  mesh->VertexArray.create();
+  mesh->VertexArray.bind();
+  mesh->Vertices.create();
+  mesh->Vertices.bind();
+  mesh->Vertices.allocate(vertices.data(), static_cast<int>(vertices.size_bytes()));
+  const int stride = floatsPerVertex * static_cast<int>(sizeof(float));
+  std::size_t offset = 0;
+  for (std::size_t i = 0; i < attributeSizes.size(); ++i) {
+    const auto location = static_cast<GLuint>(i);
+    m_gl.glEnableVertexAttribArray(location);
+    m_gl.glVertexAttribPointer(location, attributeSizes[i], GL_FLOAT, GL_FALSE, stride,
+                               reinterpret_cast<const void*>(offset * sizeof(float)));
+    offset += static_cast<std::size_t>(attributeSizes[i]);
+  }
+  if (!indices.empty()) {
+    mesh->Indices.create();
+    mesh->Indices.bind();
+    mesh->Indices.allocate(indices.data(), static_cast<int>(indices.size_bytes()));
+  }
+  mesh->IndexCount = static_cast<int>(indices.size());
+  mesh->VertexCount = static_cast<int>(vertices.size()) / floatsPerVertex;
+  mesh->VertexArray.release();
+  return mesh;
+}
+
+}  // namespace merovin

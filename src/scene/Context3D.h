@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QOpenGLBuffer>
+#include <QOpenGLFunctions_3_3_Core>
+#include <QOpenGLShaderProgram>
+#include <QOpenGLVertexArrayObject>
+#include <memory>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "AlphaColor.h"
+#include "Control3D.h"
+
+namespace merovin {
+
+class TGrid3D;
+class TLight;
+class TShape3D;
+
+// Draws a scene with OpenGL 3.3 core. Create, use and destroy it while its GL context is current;
+// its GL objects live exactly as long as it does.
+class TContext3D {
+ public:
+  explicit TContext3D(QOpenGLFunctions_3_3_Core& gl);
+  ~TContext3D();
+  TContext3D(const TContext3D&) = delete;
+  TContext3D& operator=(const TContext3D&) = delete;
+
+  // One whole frame of widthPx x heightPx device pixels through the default camera.
+  void RenderFrame(std::span<const std::unique_ptr<TControl3D>> nodes, TAlphaColor clearColor,
+                   int widthPx, int heightPx);
+
+  void DrawShape(const TShape3D& shape);
+  void DrawGrid(const TGrid3D& grid);
+
+ private:
+  struct TGpuMesh {
+    QOpenGLVertexArrayObject VertexArray;
+    QOpenGLBuffer Vertices{QOpenGLBuffer::VertexBuffer};
+    QOpenGLBuffer Indices{QOpenGLBuffer::IndexBuffer};
+    int IndexCount = 0;
+    int VertexCount = 0;
+  };
+  struct TGpuGeometry {
+    std::uint64_t Version = 0;
+    std::vector<std::unique_ptr<TGpuMesh>> Meshes;
+  };
+
+  void DrawNode(const TControl3D& node);
+  void ApplyNodeState(const TControl3D& node);
+  void CollectLights(const TControl3D& node);
+  TGpuGeometry& GeometryFor(const void* owner, std::uint64_t version);
+  std::unique_ptr<TGpuMesh> UploadMesh(std::span<const float> vertices, int floatsPerVertex,
+                                       std::span<const int> attributeSizes,
+                                       std::span<const std::uint32_t> indices);
+
+  QOpenGLFunctions_3_3_Core& m_gl;
+  QOpenGLShaderProgram m_litProgram;
+  QOpenGLShaderProgram m_lineProgram;
+  std::unordered_map<const void*, TGpuGeometry> m_geometry;
+  std::vector<const TLight*> m_lights;
+  float m_viewProjection[16] = {};
+};
+
+}  // namespace merovin

@@ -1,0 +1,75 @@
+#include "Grid3D.h"
+
+#include <cmath>
+
+#include "Context3D.h"
+
+namespace merovin {
+
+namespace {
+
+bool IsWhole(float v) { return std::trunc(v) == v; }
+
+}  // namespace
+
+std::vector<TLineVertex> BuildGridLines(float width, float height, float frequency, float marks,
+                                        TAlphaColor lineColor) {
+  std::vector<TLineVertex> lines;
+  if (!(frequency > 0)) return lines;
+  const TAlphaColor markColor = (lineColor & 0x00FFFFFF) | 0xA0000000;
+  const auto colorAt = [&](float v) {
+    return IsWhole(v) && IsWhole(v / marks) ? markColor : lineColor;
+  };
+  const float halfWidth = width / 2, halfHeight = height / 2;
+  for (float v = 0; v < halfWidth; v += frequency) {
+    const TAlphaColor color = colorAt(v);
+    for (const float x : {v, -v}) {
+      lines.push_back({{x, -halfHeight, 0}, color});
+      lines.push_back({{x, halfHeight, 0}, color});
+    }
+  }
+  for (float v = 0; v < halfHeight; v += frequency) {
+    const TAlphaColor color = colorAt(v);
+    for (const float y : {v, -v}) {
+      lines.push_back({{-halfWidth, y, 0}, color});
+      lines.push_back({{halfWidth, y, 0}, color});
+    }
+  }
+  return lines;
+}
+
+void TGrid3D::SetMarks(float v) {
+  if (m_marks == v) return;
+  m_marks = v;
+  GeometryChanged();
+}
+
+void TGrid3D::SetFrequency(float v) {
+  if (m_frequency == v) return;
+  m_frequency = v;
+  GeometryChanged();
+}
+
+void TGrid3D::SetLineColor(TAlphaColor v) {
+  if (m_lineColor == v) return;
+  m_lineColor = v;
+  GeometryChanged();
+}
+
+const std::vector<TLineVertex>& TGrid3D::Lines() const {
+  if (!m_built) {
+    m_lines = BuildGridLines(Width(), Height(), m_frequency, m_marks, m_lineColor);
+    m_built = true;
+  }
+  return m_lines;
+}
+
+void TGrid3D::Render(TContext3D& context) const { context.DrawGrid(*this); }
+
+void TGrid3D::GeometryChanged() {
+  m_built = false;
+  ++m_geometryVersion;
+  Repaint();
+}
+
+}  // namespace merovin

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <vector>
+
+#include "AlphaColor.h"
+#include "Control3D.h"
+#include "Math3D.h"
+#include "Renderable.h"
+
+namespace merovin {
+
+struct TLineVertex {
+  TPoint3D Position;
+  TAlphaColor Color;
+};
+
+// The grid's lines in its own XY plane, two vertices a line: x = +-v, then y = +-v, for
+// v = 0, frequency, ... while v < size / 2 (the lines through 0 come twice). A line where v and
+// v / marks are whole numbers takes lineColor with alpha xA0.
+std::vector<TLineVertex> BuildGridLines(float width, float height, float frequency, float marks,
+                                        TAlphaColor lineColor);
+
+// Unlit lines, one pixel wide.
+class TGrid3D : public TControl3D, public TRenderable {
+ public:
+  float Marks() const { return m_marks; }
+  void SetMarks(float v);
+  float Frequency() const { return m_frequency; }
+  void SetFrequency(float v);
+  TAlphaColor LineColor() const { return m_lineColor; }
+  void SetLineColor(TAlphaColor v);
+
+  const std::vector<TLineVertex>& Lines() const;
+  std::uint64_t GeometryVersion() const { return m_geometryVersion; }
+
+  void Render(TContext3D& context) const override;
+
+ protected:
+  void SizeChanged() override { GeometryChanged(); }
+
+ private:
+  void GeometryChanged();
+
+  float m_marks = 4;
+  float m_frequency = 1;
+  TAlphaColor m_lineColor = 0x50505050;
+  mutable std::vector<TLineVertex> m_lines;
+  mutable bool m_built = false;
+  std::uint64_t m_geometryVersion = 0;
+};
+
+}  // namespace merovin

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "AlphaColor.h"
+#include "Control3D.h"
+
+namespace merovin {
+
+enum class TLightType { ltDirectional, ltPoint, ltSpot };
+
+// A light of the scene, never drawn. A directional light travels along its AbsoluteDirection.
+class TLight : public TControl3D {
+ public:
+  TLightType LightType() const { return m_lightType; }
+  void SetLightType(TLightType v) { m_lightType = v; }
+  bool Enabled() const { return m_enabled; }
+  void SetEnabled(bool v);
+  TAlphaColor Diffuse() const { return m_diffuse; }
+  void SetDiffuse(TAlphaColor v) { m_diffuse = v; }
+  TAlphaColor Specular() const { return m_specular; }
+  void SetSpecular(TAlphaColor v) { m_specular = v; }
+  TAlphaColor Ambient() const { return m_ambient; }
+  void SetAmbient(TAlphaColor v) { m_ambient = v; }
+  float ConstantAttenuation() const { return m_constantAttenuation; }
+  void SetConstantAttenuation(float v) { m_constantAttenuation = v; }
+  float SpotCutOff() const { return m_spotCutOff; }
+  void SetSpotCutOff(float v) { m_spotCutOff = v; }
+
+ private:
+  TLightType m_lightType = TLightType::ltPoint;
+  bool m_enabled = true;
+  TAlphaColor m_diffuse = claWhite;
+  TAlphaColor m_specular = claWhite;
+  TAlphaColor m_ambient = 0xFF202020;
+  float m_constantAttenuation = 1;
+  float m_spotCutOff = 180;
+};
+
+}  // namespace merovin

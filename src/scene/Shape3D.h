@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Control3D.h"
+#include "Material.h"
+#include "Mesh3D.h"
+#include "Renderable.h"
+
+namespace merovin {
+
+// One mesh of a shape and the material it is drawn with.
+struct TSurface {
+  TMesh3D Mesh;
+  const TMaterial* Material = nullptr;
+};
+
+// A lit shape. Its meshes are built at first use and again only after a geometry change.
+class TShape3D : public TControl3D, public TRenderable {
+ public:
+  // In drawing order.
+  const std::vector<TSurface>& Surfaces() const;
+  // Grows with each geometry change, so a renderer knows when to upload again.
+  std::uint64_t GeometryVersion() const { return m_geometryVersion; }
+
+  void Render(TContext3D& context) const override;
+
+ protected:
+  virtual std::vector<TSurface> BuildSurfaces() const = 0;
+  void GeometryChanged();
+  void SizeChanged() override { GeometryChanged(); }
+
+ private:
+  mutable std::vector<TSurface> m_surfaces;
+  mutable bool m_built = false;
+  std::uint64_t m_geometryVersion = 0;
+};
+
+}  // namespace merovin

@@ -1,0 +1,259 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "Grid3D.h"
+#include "Light.h"
+#include "ViewportFixture.h"
+
+namespace merovin {
+namespace {
+
+// Multisampled edges and 8-bit rounding of blended channels leave flat colours a few units off.
+constexpr int kChannelTolerance = 3;
+
+void ExpectColorNear(QRgb actual, QRgb expected, int tolerance = kChannelTolerance) {
+  EXPECT_NEAR(qRed(actual), qRed(expected), tolerance) << std::hex << actual << " vs " << expected;
+  EXPECT_NEAR(qGreen(actual), qGreen(expected), tolerance) << std::hex << actual << " vs " << expected;
+  EXPECT_NEAR(qBlue(actual), qBlue(expected), tolerance) << std::hex << actual << " vs " << expected;
+}
+
+// The centre of the pixels that differ from white.
+QPointF CentroidOfMarks(const QImage& image) {
+  double sumX = 0, sumY = 0;
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixel(x, y) != 0xFFFFFFFF) {
+        sumX += x + 0.5;
+        sumY += y + 0.5;
+        ++count;
+      }
+    }
+  }
+  return count ? QPointF(sumX / count, sumY / count) : QPointF(-1, -1);
+}
+
+TMaterial Unlit(TAlphaColor color) {
+  TMaterial material;
+  material.Diffuse = color;
+  material.Lighting = false;
+  return material;
+}
+
+std::unique_ptr<TTestShape> MarkerAt(const TPoint3D& p) {
+  auto marker = std::make_unique<TTestShape>(SquareFacingMinusZ(0.05f), Unlit(0xFFFF0000));
+  marker->Load({.Position = p});
+  marker->SetTwoSide(true);
+  return marker;
+}
+
+TEST_F(ViewportFixture, ClearsToWhite) {
+  Show(688, 502);
+  const QImage image = Render();
+  ASSERT_EQ(image.size(), QSize(688, 502));
+  for (const QPoint p : {QPoint(0, 0), QPoint(687, 501), QPoint(344, 251), QPoint(10, 400)}) {
+    EXPECT_EQ(image.pixel(p), 0xFFFFFFFF);
+  }
+}
+
+struct ProjectionCase {
+  TPoint3D point;
+  QPointF pixel;
+};
+
+TEST_F(ViewportFixture, PointsLandWhereTheDefaultCameraPutsThem) {
+  Show(688, 502);
+  const ProjectionCase cases[] = {
+      {{0, 0, 0}, {344, 251}},      {{7, 0, 0}, {556.1, 251.0}}, {{-7, 0, 0}, {131.9, 251.0}},
+      {{0, 7, 0}, {344.0, 429.0}},  {{0, -7, 0}, {344.0, 24.6}}, {{0, 0, 7}, {344.0, 196.4}},
+      {{0, 0, -7}, {344.0, 359.1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.point.X << ", " << c.point.Y << ", " << c.point.Z);
+    TTestShape* marker = Add(MarkerAt(c.point));
+    const QPointF centre = CentroidOfMarks(Render());
+    // The marker covers a few pixels; its centre falls within half a pixel of the point.
+    EXPECT_NEAR(centre.x(), c.pixel.x(), 0.6);
+    EXPECT_NEAR(centre.y(), c.pixel.y(), 0.6);
+    marker->SetVisible(false);
+  }
+}
+
+TEST_F(ViewportFixture, ATallerViewShowsTheSceneLargerAWiderOneShowsMore) {
+  const struct {
+    int width, height;
+    double offsetOf3;  // pixels from the centre to (3, 0, 0)
+  } cases[] = {{688, 502, 90.9}, {688, 1004, 181.8}, {1200, 502, 90.9}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+    Show(c.width, c.height);
+    Add(MarkerAt({3, 0, 0}));
+    const QImage image = Render();
+    ASSERT_EQ(image.size(), QSize(c.width, c.height));
+    const QPointF centre = CentroidOfMarks(image);
+    EXPECT_NEAR(centre.x() - c.width / 2.0, c.offsetOf3, 0.6);
+    window.reset();
+  }
+}
+
+TEST_F(ViewportFixture, GridLinesBlendOverWhite) {
+  // At 687 x 501 the grid's lines through the origin fall on pixel centres.
+  Show(687, 501);
+  auto grid = std::make_unique<TGrid3D>();
+  grid->Load({.Width = 100, .Height = 100, .Depth = 0.001f});
+  grid->SetMarks(1);
+  grid->SetLineColor(0x50505050);
+  Add(std::move(grid));
+  // A second grid one unit lower puts an ordinary line (v = 1) where the first has its centre line.
+  auto shifted = std::make_unique<TGrid3D>();
+  shifted->Load({.Position = {0, -1, 0}, .Width = 100, .Height = 100, .Depth = 0.001f});
+  shifted->SetMarks(1);
+  shifted->SetLineColor(0x50505050);
+  TGrid3D* lower = Add(std::move(shifted));
+
+  // Between the slanted lines x = -8 and x = -7.
+  const int column = static_cast<int>(ProjectToPixel({-7.5f, 0, 0}, 687, 501).x());
+  lower->SetVisible(false);
+  ExpectColorNear(Render().pixel(column, 250), 0xFF919191);
+  lower->SetVisible(true);
+  viewport->Children()[0]->SetVisible(false);
+  ExpectColorNear(Render().pixel(column, 250), 0xFFAFAFAF);
+}
+
+TEST(GridLines, FollowTheMarkRuleAndDrawTheCentreLinesTwice) {
+  const auto lines = BuildGridLines(100, 100, 1, 1, 0x50505050);
+  ASSERT_EQ(lines.size(), 2u * 200);  // v = 0 .. 49, two lines each way
+  EXPECT_TRUE(std::all_of(lines.begin(), lines.end(),
+                          [](const TLineVertex& v) { return v.Color == 0xA0505050; }));
+  EXPECT_EQ(lines[0].Position, (TPoint3D{0, -50, 0}));
+  EXPECT_EQ(lines[2].Position, (TPoint3D{-0.0f, -50, 0}));
+  EXPECT_EQ(lines[398].Position, (TPoint3D{-50, -49, 0}));
+
+  const auto quarters = BuildGridLines(2, 2, 0.5f, 1, 0x50505050);
+  ASSERT_EQ(quarters.size(), 2u * 8);
+  EXPECT_EQ(quarters[0].Color, 0xA0505050u);  // v = 0
+  EXPECT_EQ(quarters[4].Color, 0x50505050u);  // v = 0.5
+}
+
+// The lit colour of one vertex, straight from the lighting rule.
+QRgb LitColor(const TPoint3D& position, const TPoint3D& normal, const TPoint3D& lightDirection,
+              const TMaterial& material, TAlphaColor lightAmbient) {
+  const auto md = ToFloats(material.Diffuse), ma = ToFloats(material.Ambient),
+             ms = ToFloats(material.Specular), la = ToFloats(lightAmbient);
+  const double d = std::max(0.0, -double(Dot(normal, lightDirection)));
+  const TPoint3D e = position * (-1 / Length(position));
+  const TPoint3D h = (e + lightDirection) * (1 / Length(e + lightDirection));
+  const double s = d > 0 ? std::pow(std::max(0.0, -double(Dot(normal, h))), material.Shininess) : 0;
+  int channels[3];
+  for (int i = 0; i < 3; ++i) {
+    const double value = la[i] * ma[i] + d * md[i] + s * ms[i];
+    channels[i] = static_cast<int>(std::lround(std::clamp(value, 0.0, 1.0) * 255));
+  }
+  return qRgb(channels[0], channels[1], channels[2]);
+}
+
+struct LitFixture : ViewportFixture {
+  void SetUp() override {
+    Show(688, 502);
+    auto light = std::make_unique<TLight>();
+    light->SetLightType(TLightType::ltDirectional);
+    light->SetAmbient(0xFF202020);
+    light->Load({.RotationAngle = {-20.4912719726563f, 0, 0},
+                 .Quanternion = {{-0.177868619561195f, 0, 0}, 0.984054327011108f}});
+    lightDirection = light->AbsoluteDirection();
+    Add(std::move(light));
+  }
+  TPoint3D lightDirection;
+};
+
+TEST_F(LitFixture, ALitShapeShowsTheLightingRulesColourAndHalfOfItAtHalfOpacity) {
+  TMaterial material;
+  material.Diffuse = 0xFF3070C0;
+  material.Ambient = 0xFF3070C0;
+  material.Specular = 0xFFFFFFFF;
+  // Small and off the origin, so the viewing vector hardly changes across it. The normal is tilted
+  // so that both the diffuse and the specular term matter.
+  const TPoint3D centre{1.5f, -1, -4};
+  auto shape = std::make_unique<TTestShape>(SquareFacingMinusZ(0.1f), material);
+  shape->Load({.Position = centre});
+  TTestShape* square = Add(std::move(shape));
+  const QRgb expected = LitColor(centre, {0, 0, -1}, lightDirection, material, 0xFF202020);
+  const QPoint pixel = ProjectToPixel(centre, 688, 502).toPoint();
+
+  ExpectColorNear(Render().pixel(pixel), expected);
+
+  square->SetOpacity(0.5f);
+  const QRgb half = qRgb((qRed(expected) + 255) / 2, (qGreen(expected) + 255) / 2,
+                         (qBlue(expected) + 255) / 2);
+  ExpectColorNear(Render().pixel(pixel), half);
+}
+
+TEST_F(LitFixture, TiltingTheNormalChangesTheLightingAsTheRuleSays) {
+  TMaterial material;
+  material.Diffuse = 0xFF808080;
+  material.Ambient = 0xFF000000;
+  material.Specular = 0xFF000000;
+  const TPoint3D centre{-2, 1, -3};
+  TMesh3D mesh = SquareFacingMinusZ(0.1f);
+  const TPoint3D tilted = TPoint3D{0.6f, 0, -0.8f};
+  mesh.Normals.assign(4, tilted);
+  auto shape = std::make_unique<TTestShape>(mesh, material);
+  shape->Load({.Position = centre});
+  Add(std::move(shape));
+  const QRgb expected = LitColor(centre, tilted, lightDirection, material, 0xFF202020);
+  ExpectColorNear(Render().pixel(ProjectToPixel(centre, 688, 502).toPoint()), expected);
+}
+
+TEST_F(ViewportFixture, ABackFacingTriangleIsCulledUnlessTwoSided) {
+  Show(688, 502);
+  TMesh3D mesh = SquareFacingMinusZ(1);
+  std::reverse(mesh.Indices.begin(), mesh.Indices.end());  // now facing away from the camera
+  TTestShape* shape = Add(std::make_unique<TTestShape>(mesh, Unlit(0xFF00FF00)));
+  shape->Loaded();
+  EXPECT_EQ(Render().pixel(344, 251), 0xFFFFFFFF);
+  shape->SetTwoSide(true);
+  shape->Repaint();
+  EXPECT_EQ(Render().pixel(344, 251), 0xFF00FF00);
+}
+
+TEST_F(ViewportFixture, AHalfTransparentNodeHidesWhatIsDrawnAfterItBehindIt) {
+  Show(688, 502);
+  auto front = std::make_unique<TTestShape>(SquareFacingMinusZ(1), Unlit(0xFF0000FF));
+  front->Load({.Position = {0, 0, -2}, .Opacity = 0.5f});
+  Add(std::move(front));
+  auto behind = std::make_unique<TTestShape>(SquareFacingMinusZ(2), Unlit(0xFFFF0000));
+  behind->Loaded();
+  Add(std::move(behind));
+  const QImage image = Render();
+  ExpectColorNear(image.pixel(ProjectToPixel({0, 0, -2}, 688, 502).toPoint()), 0xFF7F7FFF);
+  ExpectColorNear(image.pixel(ProjectToPixel({1.5f, 0, 0}, 688, 502).toPoint()), 0xFFFF0000);
+}
+
+TEST_F(ViewportFixture, AViewSqueezedToNothingDrawsNothingAndFailsNowhere) {
+  Show(688, 502);
+  Add(MarkerAt({0, 0, 0}));
+  container->resize(688, 0);
+  QTest::qWait(50);
+  container->resize(0, 502);
+  QTest::qWait(50);
+  container->resize(688, 502);
+  EXPECT_NE(CentroidOfMarks(Render()), QPointF(-1, -1));
+}
+
+TEST(Viewport3D, WithoutAUsableDeviceTheViewStaysHidden) {
+  QSurfaceFormat impossible = TViewport3D::DefaultFormat();
+  impossible.setVersion(9, 9);
+  QWidget window;
+  auto* viewport = new TViewport3D(impossible);
+  QWidget* container = viewport->CreateContainer(&window);
+  window.resize(200, 100);
+  window.show();
+  EXPECT_FALSE(viewport->DeviceAvailable());
+  EXPECT_FALSE(container->isVisible());
+  viewport->RequestRedraw();  // asks nothing of a device that is not there
+}
+
+}  // namespace
+}  // namespace merovin
