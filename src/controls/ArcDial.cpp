@@ -1,0 +1,99 @@
+#include "ArcDial.h"
+
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace merovin {
+namespace {
+
+// Drawn in a fixed 30 x 30 space centred on the origin, scaled to the widget.
+constexpr qreal kSide = 30;
+constexpr qreal kRadius = kSide / 2;
+constexpr qreal kIndicatorDistance = 10.5;
+constexpr qreal kIndicatorRadius = 2.5;
+
+// The angle of pos about the centre of a widget of the given size, in degrees, counter-clockwise
+// from the right on the y-down screen; -90 at the centre itself.
+float PointerAngle(QPointF pos, QSizeF size) {
+  const double dx = pos.x() - size.width() / 2;
+  const double dy = pos.y() - size.height() / 2;
+  if (dx == 0 && dy == 0)
+    return -90;
+  const double cosine = std::min(dx / std::hypot(dx, dy), 1.0);
+  const double a = std::acos(cosine) * 180 / std::numbers::pi;
+  return static_cast<float>(dy >= 0 ? -a : a);
+}
+
+}  // namespace
+
+TArcDial::TArcDial(QWidget* parent, TAnimationClock& clock)
+    : THoverControl(parent, "TArcDial", clock) {
+  setFocusPolicy(Qt::NoFocus);
+  DescribeValue();
+}
+
+void TArcDial::ValueChanged() {
+  DescribeValue();
+  update();
+}
+
+void TArcDial::DescribeValue() {
+  setAccessibleDescription(QString("%1 degrees").arg(static_cast<double>(Value())));
+}
+
+void TArcDial::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton)
+    return;
+  m_valueAtPress = Value();
+  SetPressed(true);
+}
+
+void TArcDial::mouseMoveEvent(QMouseEvent* event) {
+  if (!Pressed() || !(event->buttons() & Qt::LeftButton))
+    return;
+  SetValue(PointerAngle(event->position(), size()));
+}
+
+void TArcDial::mouseReleaseEvent(QMouseEvent*) {
+  if (!Pressed())
+    return;
+  SetPressed(false);
+  // The drag's last value once more, for a handler that waits for the release.
+  if (Value() != m_valueAtPress)
+    RaiseChange();
+}
+
+void TArcDial::paintEvent(QPaintEvent*) {
+  const TStyle& style = Style();
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const qreal scale = std::min(width(), height()) / kSide;
+  painter.translate(width() / 2.0, height() / 2.0);
+  painter.scale(scale, scale);
+
+  /* Base disc */
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor::fromRgba(FillColor()));
+  painter.drawEllipse(QPointF(), kRadius, kRadius);
+
+  /* Shading, its outline inside the bounds */
+  QLinearGradient shade(0, -kRadius, 0, kRadius);
+  shade.setColorAt(0, QColor::fromRgba(style.shadeTop));
+  shade.setColorAt(1, QColor::fromRgba(style.shadeBottom));
+  painter.setPen(QPen(QColor::fromRgba(style.outline), 1));
+  painter.setBrush(shade);
+  painter.drawEllipse(QPointF(), kRadius - 0.5, kRadius - 0.5);
+
+  /* Indicator, y up for the value */
+  const double angle = Value() * std::numbers::pi / 180;
+  const QPointF centre(kIndicatorDistance * std::cos(angle), -kIndicatorDistance * std::sin(angle));
+  painter.setPen(QPen(QColor::fromRgba(style.indicatorOutline), 1));
+  painter.setBrush(QColor::fromRgba(style.indicatorFill));
+  painter.drawEllipse(centre, kIndicatorRadius, kIndicatorRadius);
+}
+
+}  // namespace merovin

@@ -1,0 +1,121 @@
+#include "Button.h"
+
+#include <QKeyEvent>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace merovin {
+namespace {
+
+constexpr qreal kCornerRadius = 3;
+constexpr QMargins kTextInset(5, 3, 5, 3);
+
+// A glow along the inside of the rounded rectangle r, fading inward.
+void DrawGlow(QPainter& painter, const QRectF& r, qreal radius, QRgb color) {
+  constexpr qreal kStrengths[] = {0.8, 0.35};
+  QColor ring = QColor::fromRgba(color);
+  const float alpha = ring.alphaF();
+  painter.setBrush(Qt::NoBrush);
+  for (int i = 0; i < 2; ++i) {
+    ring.setAlphaF(alpha * static_cast<float>(kStrengths[i]));
+    painter.setPen(QPen(ring, 1));
+    painter.drawRoundedRect(r.adjusted(i, i, -i, -i), radius - i, radius - i);
+  }
+}
+
+}  // namespace
+
+TButton::TButton(QWidget* parent, TAnimationClock& clock)
+    : THoverControl(parent, "TButton", clock) {
+  setFocusPolicy(Qt::StrongFocus);
+  QFont text = font();
+  text.setPixelSize(14);
+  setFont(text);
+}
+
+void TButton::SetText(QString text) {
+  m_text = std::move(text);
+  setAccessibleName(m_text);
+  update();
+}
+
+void TButton::Click() {
+  if (OnClick)
+    OnClick(this);
+}
+
+void TButton::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton)
+    return;
+  m_down = true;
+  m_clickOnRelease = true;
+  update();
+}
+
+void TButton::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton)
+    return;
+  // The second press of a double click clicks at once, and its release does not again.
+  m_down = true;
+  m_clickOnRelease = false;
+  update();
+  Click();
+}
+
+void TButton::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || !m_down)
+    return;
+  m_down = false;
+  update();
+  if (m_clickOnRelease && QRectF(rect()).contains(event->position()))
+    Click();
+}
+
+void TButton::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Enter:
+    case Qt::Key_Return:
+    case Qt::Key_Space:
+      Click();  // auto-repeat included: a held key clicks again
+      return;
+    default:
+      THoverControl::keyPressEvent(event);
+  }
+}
+
+void TButton::paintEvent(QPaintEvent*) {
+  const TStyle& style = Style();
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QRectF body = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+
+  /* Fill under its shading */
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor::fromRgba(FillColor()));
+  painter.drawRoundedRect(body, kCornerRadius, kCornerRadius);
+  QLinearGradient shade(body.topLeft(), body.bottomLeft());
+  shade.setColorAt(0, QColor::fromRgba(style.shadeTop));
+  shade.setColorAt(1, QColor::fromRgba(style.shadeBottom));
+  painter.setBrush(shade);
+  painter.drawRoundedRect(body, kCornerRadius, kCornerRadius);
+
+  /* Outline and inner rim */
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(QColor::fromRgba(style.outline), 1));
+  painter.drawRoundedRect(body, kCornerRadius, kCornerRadius);
+  painter.setPen(QPen(QColor::fromRgba(style.innerRim), 1));
+  painter.drawRoundedRect(body.adjusted(1, 1, -1, -1), kCornerRadius - 1, kCornerRadius - 1);
+
+  /* Glows; a widget cannot paint beyond its bounds, so the focus glow lies over the outline */
+  if (m_down)
+    DrawGlow(painter, body.adjusted(1, 1, -1, -1), kCornerRadius - 1, style.pressedGlow);
+  if (hasFocus())
+    DrawGlow(painter, body, kCornerRadius, style.focusGlow);
+
+  /* Text */
+  painter.setPen(QColor::fromRgba(style.text));
+  painter.drawText(rect().marginsRemoved(kTextInset), Qt::AlignCenter, m_text);
+}
+
+}  // namespace merovin

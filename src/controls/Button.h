@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+#include "HoverControl.h"
+#include "Object.h"
+
+namespace merovin {
+
+// A push button: OnClick at a left release over it after a left press on it, at the second press
+// of a double click, and at each key-down of Enter, Return or Space while it has the focus. A press
+// or Tab gives it the focus. Text centred in the default family, 14 pixels, regular.
+class TButton : public THoverControl, public TObject {
+ public:
+  TButton(QWidget* parent, TAnimationClock& clock);
+
+  const QString& Text() const { return m_text; }
+  // Also the name a screen reader announces.
+  void SetText(QString text);
+
+  TNotifyEvent OnClick;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void Click();
+
+  QString m_text;
+  bool m_down = false;
+  bool m_clickOnRelease = false;
+};
+
+}  // namespace merovin

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include "StyledControl.h"
+
+namespace merovin {
+
+// One line of text centred both ways in the default family, 14 pixels, bold, in the text colour of
+// its style. Takes no pointer input (it goes to the control beneath) and never the focus.
+class TLabel : public TStyledControl {
+ public:
+  explicit TLabel(QWidget* parent, const TStyleBook* styleBook = nullptr);
+
+  const QString& Text() const { return m_text; }
+  void SetText(QString text);
+  QRgb TextColor() const { return Style().text; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QString m_text;
+};
+
+}  // namespace merovin
