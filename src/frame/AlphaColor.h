@@ -13,6 +13,7 @@ inline constexpr TAlphaColor claBlue = 0xFF0000FF;
 inline constexpr TAlphaColor claGreen = 0xFF008000;
 inline constexpr TAlphaColor claRed = 0xFFFF0000;
 inline constexpr TAlphaColor claNull = 0x00000000;
+inline constexpr TAlphaColor claBlack = 0xFF000000;
 
 // (r, g, b, a), each channel c / 255.
 inline std::array<float, 4> ToFloats(TAlphaColor color) {
