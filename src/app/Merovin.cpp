@@ -1,11 +1,24 @@
-#include <QApplication>
-#include <QWidget>
+#include "Application.h"
+
+namespace {
+
+// Stands in for the main form until it exists.
+class TfrmPlaceholder : public merovin::TForm {
+ public:
+  TfrmPlaceholder() {
+    SetCaption("Merovin");
+    SetClientWidth(688);
+    SetClientHeight(552);
+    SetPosition(merovin::TFormPosition::poScreenCenter);
+  }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  QApplication application(argc, argv);
-  QWidget window;
-  window.setWindowTitle("Merovin");
-  window.resize(688, 552);
-  window.show();
-  return QApplication::exec();
+  merovin::TApplication Application(argc, argv);
+  TfrmPlaceholder* frmPlaceholder = nullptr;
+  Application.Initialize();
+  Application.CreateForm(frmPlaceholder);
+  return Application.Run();
 }

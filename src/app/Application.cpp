@@ -1,0 +1,92 @@
+#include "Application.h"
+
+#include <QMessageBox>
+#include <exception>
+#include <iostream>
+#include <utility>
+
+namespace merovin {
+
+namespace {
+
+const QString kUnknownException = QStringLiteral("Unknown exception");
+
+void ShowInMessageBox(const QString& text) {
+  QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), text,
+                  QMessageBox::Ok);
+  box.exec();
+}
+
+}  // namespace
+
+QString WithFullStop(const QString& message) {
+  if (!message.isEmpty() && message.back() > u'.') {
+    return message + u'.';
+  }
+  return message;
+}
+
+TApplication::TApplication(int& argc, char** argv)
+    : QApplication(argc, argv), m_reporter(ShowInMessageBox) {
+  // Only the main form's close ends the program, whatever other windows stay open.
+  setQuitOnLastWindowClosed(false);
+}
+
+int TApplication::Run() {
+  struct TFormsRelease {
+    TApplication& application;
+    ~TFormsRelease() { application.FreeForms(); }
+  } release{*this};
+
+  const auto recipes = std::exchange(m_recipes, {});
+  for (const auto& recipe : recipes) {
+    m_forms.push_back({recipe.create(), recipe.assign});
+    recipe.assign(m_forms.back().form.get());
+  }
+  if (m_forms.empty()) {
+    return 0;
+  }
+  MainForm()->show();
+  return exec();
+}
+
+void TApplication::ShowException(const QString& message) {
+  const QString text = WithFullStop(message);
+  if (m_reporting) {
+    std::cerr << qPrintable(applicationName()) << ": " << qPrintable(text) << '\n';
+    return;
+  }
+  struct TReportingScope {
+    bool& reporting;
+    explicit TReportingScope(bool& flag) : reporting(flag) { reporting = true; }
+    ~TReportingScope() { reporting = false; }
+  } scope(m_reporting);
+  m_reporter(text);
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+  try {
+    const bool handled = QApplication::notify(receiver, event);
+    if (event->type() == QEvent::Close && event->isAccepted() && receiver == MainForm()) {
+      QCoreApplication::exit(0);
+    }
+    return handled;
+  } catch (const std::exception& exception) {
+    ShowException(QString::fromUtf8(exception.what()));
+  } catch (...) {
+    ShowException(kUnknownException);
+  }
+  return false;
+}
+
+void TApplication::FreeForms() {
+  // Variables first, so no form meets a dangling one while the others are freed.
+  for (const auto& built : m_forms) {
+    built.assign(nullptr);
+  }
+  while (!m_forms.empty()) {
+    m_forms.pop_back();
+  }
+}
+
+}  // namespace merovin

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QPointer>
+#include <QRgb>
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+namespace merovin {
+
+enum class TFormPosition { poDesigned, poScreenCenter };
+
+// How the form places a top-level child: alBottom children first, stacked up from the bottom edge
+// at full width keeping their height, in the order they were aligned; alClient gets what is left.
+enum class TAlignLayout { alNone, alClient, alBottom };
+
+// Top-left corner of a window of outer size `outer` (frame included) centred on `desktop`; a half
+// pixel goes to the even neighbour.
+QPoint CentredTopLeft(const QRect& desktop, const QSize& outer);
+
+// A top-level window. Its widget size is its client area.
+class TForm : public QWidget {
+ public:
+  static constexpr QRgb kBackgroundFill = 0xFFF1F1F1;
+
+  TForm();
+
+  QString Caption() const { return windowTitle(); }
+  void SetCaption(const QString& caption) { setWindowTitle(caption); }
+
+  int ClientWidth() const { return width(); }
+  void SetClientWidth(int clientWidth);
+  int ClientHeight() const { return height(); }
+  void SetClientHeight(int clientHeight);
+
+  // poScreenCenter centres the window on the whole desktop each time it is shown.
+  TFormPosition Position() const { return m_position; }
+  void SetPosition(TFormPosition position) { m_position = position; }
+
+  // Fills the whole client area, without outline.
+  QRgb BackgroundFill() const { return m_backgroundFill; }
+  void SetBackgroundFill(QRgb fill);
+
+  // child must be a child widget of this form.
+  TAlignLayout Align(const QWidget& child) const;
+  void SetAlign(QWidget& child, TAlignLayout align);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  struct TAlignedChild {
+    QPointer<QWidget> widget;
+    TAlignLayout align;
+  };
+
+  void Realign();
+
+  TFormPosition m_position = TFormPosition::poDesigned;
+  QRgb m_backgroundFill = kBackgroundFill;
+  std::vector<TAlignedChild> m_alignedChildren;
+};
+
+}  // namespace merovin

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPushButton>
+#include <QTest>
+#include <QWidget>
+
+#include "AppTesting.h"
+
+namespace merovin {
+namespace {
+
+TEST(FormTest, CaptionIsTheWindowTitle) {
+  TForm form;
+  form.SetCaption("Merovin");
+  EXPECT_EQ(form.Caption(), "Merovin");
+  EXPECT_EQ(form.windowTitle(), "Merovin");
+}
+
+TEST(FormTest, ClientSizeIsTheWidgetSize) {
+  TForm form;
+  form.SetClientWidth(688);
+  form.SetClientHeight(552);
+  EXPECT_EQ(form.ClientWidth(), 688);
+  EXPECT_EQ(form.ClientHeight(), 552);
+  EXPECT_EQ(form.size(), QSize(688, 552));
+  EXPECT_TRUE(form.isWindow());
+}
+
+TEST(FormTest, StaysWhereItIsPutUnlessCentred) {
+  TForm form;
+  EXPECT_EQ(form.Position(), TFormPosition::poDesigned);
+  form.SetPosition(TFormPosition::poScreenCenter);
+  EXPECT_EQ(form.Position(), TFormPosition::poScreenCenter);
+}
+
+TEST(FormTest, OnlyFocusableChildrenTakeTheFocus) {
+  TForm form;
+  form.SetClientWidth(200);
+  form.SetClientHeight(100);
+  QWidget bar(&form);
+  QPushButton button("Default Position", &bar);
+  form.show();
+  EXPECT_EQ(form.focusPolicy(), Qt::NoFocus);
+  QTest::keyClick(&form, Qt::Key_Tab);
+  EXPECT_EQ(form.focusWidget(), &button);
+  QTest::keyClick(&button, Qt::Key_Tab);
+  EXPECT_EQ(form.focusWidget(), &button) << "the button is the only stop";
+}
+
+struct TFillCase {
+  const char* name;
+  QRgb fill;
+};
+
+class BackgroundTest : public testing::TestWithParam<TFillCase> {};
+
+TEST_P(BackgroundTest, FillsTheWholeClientAreaAndShowsThroughABarThatDrawsNothing) {
+  TForm form;
+  form.SetClientWidth(120);
+  form.SetClientHeight(80);
+  QWidget bar(&form);
+  bar.resize(120, 20);
+  form.SetAlign(bar, TAlignLayout::alBottom);
+  if (GetParam().fill != TForm::kBackgroundFill) {
+    form.SetBackgroundFill(GetParam().fill);
+  }
+  EXPECT_EQ(form.BackgroundFill(), GetParam().fill);
+
+  const QImage image = form.grab().toImage();
+  ASSERT_EQ(image.size(), QSize(120, 80));
+  for (const QPoint point : {QPoint(0, 0), QPoint(119, 0), QPoint(60, 40), QPoint(0, 79),
+                             QPoint(119, 79), QPoint(60, 70)}) {
+    EXPECT_EQ(image.pixel(point), GetParam().fill) << point.x() << ", " << point.y();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fills, BackgroundTest,
+                         testing::Values(TFillCase{"Default", 0xFFF1F1F1},
+                                         TFillCase{"Other", 0xFF204060}),
+                         TCaseName());
+
+}  // namespace
+}  // namespace merovin
