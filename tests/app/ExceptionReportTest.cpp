@@ -138,42 +138,14 @@ TEST_F(ExceptionReportTest, AFailureDuringAReportGoesToStandardError) {
   EXPECT_EQ(reports.Texts().size(), 2) << "the report after the nested failure must show again";
 }
 
-// Records every message box shown and runs `whileOpen` inside its loop before accepting it.
-class TMessageBoxWatcher : public QObject {
- public:
-  explicit TMessageBoxWatcher(std::function<void()> whileOpen) : m_whileOpen(std::move(whileOpen)) {
-    QCoreApplication::instance()->installEventFilter(this);
-  }
-
-  QStringList texts;
-  QList<QMessageBox::Icon> icons;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    auto* box = qobject_cast<QMessageBox*>(watched);
-    if (box != nullptr && event->type() == QEvent::Show) {
-      texts.append(box->text());
-      icons.append(box->icon());
-      QTimer::singleShot(0, box, [this, box] {
-        m_whileOpen();
-        box->accept();
-      });
-    }
-    return false;
-  }
-
- private:
-  std::function<void()> m_whileOpen;
-};
-
 TEST_F(ExceptionReportTest, APaintThatAlwaysFailsOpensOneMessageBox) {
   const TMessageBoxWatcher watcher([this] { m_widget.repaint(); });
   m_widget.failure = "paint failed";
   testing::internal::CaptureStderr();
   m_widget.repaint();
   const std::string standardError = testing::internal::GetCapturedStderr();
-  EXPECT_THAT(watcher.texts, ElementsAre("paint failed."));
-  EXPECT_THAT(watcher.icons, ElementsAre(QMessageBox::Critical));
+  EXPECT_THAT(watcher.Texts(), ElementsAre("paint failed."));
+  EXPECT_THAT(watcher.Icons(), ElementsAre(QMessageBox::Critical));
   EXPECT_EQ(Occurrences(standardError, "paint failed."), 1) << standardError;
 }
 
