@@ -12,7 +12,7 @@ constexpr qreal kCornerRadius = 3;
 constexpr QMargins kTextInset(5, 3, 5, 3);
 
 // A glow along the inside of the rounded rectangle r, fading inward.
-void DrawGlow(QPainter& painter, const QRectF& r, qreal radius, QRgb color) {
+void DrawGlow(QPainter& painter, const QRectF& r, qreal radius, TAlphaColor color) {
   constexpr qreal kStrengths[] = {0.8, 0.35};
   QColor ring = QColor::fromRgba(color);
   const float alpha = ring.alphaF();
@@ -68,8 +68,13 @@ void TButton::mouseReleaseEvent(QMouseEvent* event) {
     return;
   m_down = false;
   update();
-  if (m_clickOnRelease && QRectF(rect()).contains(event->position()))
+  if (m_clickOnRelease && IsOver(event->position()))
     Click();
+}
+
+bool TButton::IsOver(QPointF pos) const {
+  // Half-open, as pixels are: QRectF::contains would take the right and bottom edges in.
+  return pos.x() >= 0 && pos.y() >= 0 && pos.x() < width() && pos.y() < height();
 }
 
 void TButton::keyPressEvent(QKeyEvent* event) {

@@ -29,6 +29,7 @@ class TButton : public THoverControl, public TObject {
 
  private:
   void Click();
+  bool IsOver(QPointF pos) const;
 
   QString m_text;
   bool m_down = false;

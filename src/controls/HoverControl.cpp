@@ -5,7 +5,7 @@ namespace merovin {
 THoverControl::THoverControl(QWidget* parent, std::string_view className, TAnimationClock& clock)
     : TStyledControl(parent, className), m_hover(clock, [this] { update(); }) {}
 
-QRgb THoverControl::FillColor() const {
+TAlphaColor THoverControl::FillColor() const {
   const TStyle& style = Style();
   return MixColors(style.fill, style.hoverFill, m_hover.Level());
 }

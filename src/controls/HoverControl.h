@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QRgb>
-
 #include "HoverFade.h"
 #include "StyledControl.h"
 
@@ -12,7 +10,7 @@ namespace merovin {
 class THoverControl : public TStyledControl {
  public:
   // The fill now, between the style's fill and hover fill.
-  QRgb FillColor() const;
+  TAlphaColor FillColor() const;
 
  protected:
   THoverControl(QWidget* parent, std::string_view className, TAnimationClock& clock);

@@ -1,10 +1,11 @@
 #include "HoverFade.h"
 
+#include <QColor>
 #include <cmath>
 
 namespace merovin {
 
-QRgb MixColors(QRgb from, QRgb to, float t) {
+TAlphaColor MixColors(TAlphaColor from, TAlphaColor to, float t) {
   const auto mix = [t](int a, int b) {
     return static_cast<int>(std::lround(a + (b - a) * static_cast<double>(t)));
   };

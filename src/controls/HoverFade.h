@@ -1,14 +1,14 @@
 #pragma once
 
-#include <QRgb>
 #include <functional>
 
+#include "AlphaColor.h"
 #include "Animation.h"
 
 namespace merovin {
 
 // from and to mixed channel by channel: from at t = 0, to exactly at t = 1.
-QRgb MixColors(QRgb from, QRgb to, float t);
+TAlphaColor MixColors(TAlphaColor from, TAlphaColor to, float t);
 
 // The highlight of a control under the pointer: Level fades from where it stands to 1 on Enter and
 // to 0 on Leave, in Duration (0.2 s), on the animation clock; changed is called at each step.

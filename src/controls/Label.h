@@ -14,7 +14,7 @@ class TLabel : public TStyledControl {
 
   const QString& Text() const { return m_text; }
   void SetText(QString text);
-  QRgb TextColor() const { return Style().text; }
+  TAlphaColor TextColor() const { return Style().text; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -1,34 +1,27 @@
 #pragma once
 
-#include <QRgb>
 #include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace merovin {
+#include "AlphaColor.h"
 
-// Named colours, xAARRGGBB.
-inline constexpr QRgb claNull = 0x00000000;
-inline constexpr QRgb claWhite = 0xFFFFFFFF;
-inline constexpr QRgb claBlack = 0xFF000000;
-inline constexpr QRgb claBlue = 0xFF0000FF;
-inline constexpr QRgb claGreen = 0xFF008000;
-inline constexpr QRgb claRed = 0xFFFF0000;
+namespace merovin {
 
 // The colours a control draws with; a colour a style leaves out is claNull and draws nothing.
 struct TStyle {
-  QRgb text = claNull;
-  QRgb fill = claNull;
-  QRgb hoverFill = claNull;  // where the fill fades while the pointer is over the control
-  QRgb shadeTop = claNull;   // the shading overlay, top to bottom
-  QRgb shadeBottom = claNull;
-  QRgb outline = claNull;
-  QRgb innerRim = claNull;
-  QRgb indicatorFill = claNull;
-  QRgb indicatorOutline = claNull;
-  QRgb pressedGlow = claNull;
-  QRgb focusGlow = claNull;
+  TAlphaColor text = claNull;
+  TAlphaColor fill = claNull;
+  TAlphaColor hoverFill = claNull;  // where the fill fades while the pointer is over the control
+  TAlphaColor shadeTop = claNull;   // the shading overlay, top to bottom
+  TAlphaColor shadeBottom = claNull;
+  TAlphaColor outline = claNull;
+  TAlphaColor innerRim = claNull;
+  TAlphaColor indicatorFill = claNull;
+  TAlphaColor indicatorOutline = claNull;
+  TAlphaColor pressedGlow = claNull;
+  TAlphaColor focusGlow = claNull;
 };
 
 struct TNamedStyle {

@@ -1,0 +1,247 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QTest>
+#include <QWheelEvent>
+#include <vector>
+
+#include "ArcDial.h"
+#include "FloatAnimation.h"
+#include "HandClock.h"
+#include "Label.h"
+#include "TestWindow.h"
+
+namespace merovin {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// A 30 x 30 dial with Frequency 10 at (40, 15) in a shown window, recording every OnChange.
+struct DialFixture : testing::Test {
+  THandClock hand;
+  TTestWindow window;
+  TArcDial* dial = new TArcDial(&window, hand.clock);
+  std::vector<float> changes;
+
+  void SetUp() override {
+    dial->setGeometry(40, 15, 30, 30);
+    dial->SetFrequency(10);
+    dial->OnChange = [this](TObject* sender) {
+      EXPECT_EQ(sender, static_cast<TObject*>(dial));
+      changes.push_back(dial->Value());
+    };
+    ASSERT_TRUE(window.ShowActive());
+  }
+
+  void Press(QPoint pos, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mousePress(dial, button, {}, pos);
+  }
+  void Move(QPoint pos) { QTest::mouseMove(dial, pos); }
+  void Release(QPoint pos, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mouseRelease(dial, button, {}, pos);
+  }
+};
+
+struct AngleCase {
+  QPoint pos;  // in the dial's own coordinates
+  float value;
+};
+
+struct DialAngle : DialFixture, testing::WithParamInterface<AngleCase> {};
+
+TEST_P(DialAngle, AMoveSetsTheRoundedAngleOnceAndTheReleaseRepeatsIt) {
+  const auto [pos, value] = GetParam();
+  Press({20, 20});
+  EXPECT_THAT(changes, IsEmpty());
+  Move(pos);
+  EXPECT_EQ(dial->Value(), value);
+  EXPECT_THAT(changes, ElementsAre(value));
+  Release(pos);
+  EXPECT_FALSE(dial->Pressed());
+  EXPECT_THAT(changes, ElementsAre(value, value));
+}
+
+INSTANTIATE_TEST_SUITE_P(PointerRule, DialAngle,
+                         testing::Values(AngleCase{{15, 15}, -90},  // the centre itself
+                                         AngleCase{{0, 15}, -180},  // on the horizontal, left
+                                         AngleCase{{0, 14}, 180},   // one pixel above it
+                                         AngleCase{{15, 0}, 90},    // top
+                                         AngleCase{{16, 0}, 90},    // 86.2 degrees
+                                         AngleCase{{15, 1}, 90},    // top, a pixel lower
+                                         AngleCase{{15, 29}, -90},  // bottom
+                                         AngleCase{{26, 4},
+                                                   40},  // 45: the half goes to the even multiple
+                                         AngleCase{{4, 4}, 140},     // 135
+                                         AngleCase{{4, 26}, -140},   // -135
+                                         AngleCase{{20, 29}, -70},   // -70.3
+                                         AngleCase{{100, 0}, 10},    // outside the dial
+                                         AngleCase{{-60, 14}, 180},  // outside the window
+                                         AngleCase{{15, -80}, 90}));
+
+TEST_F(DialFixture, APressWithoutAMoveChangesNothing) {
+  Press({15, 0});
+  EXPECT_TRUE(dial->Pressed());
+  Release({15, 0});
+  EXPECT_FALSE(dial->Pressed());
+  EXPECT_EQ(dial->Value(), 0);
+  EXPECT_THAT(changes, IsEmpty());
+}
+
+TEST_F(DialFixture, ADragBackToTheValueAtThePressRaisesNothingAtTheRelease) {
+  Press({29, 15});
+  Move({15, 0});
+  Move({29, 16});
+  Release({29, 16});
+  EXPECT_THAT(changes, ElementsAre(90, 0));
+}
+
+TEST_F(DialFixture, EveryChangeDuringADragIsReportedAtOnce) {
+  Press({15, 0});
+  Move({0, 14});
+  Move({0, 16});  // across the left side: 180 to -180
+  Move({1, 13});  // 171.9
+  Move({0, 14});
+  Release({0, 14});
+  EXPECT_THAT(changes, ElementsAre(180, -180, 170, 180, 180));
+}
+
+TEST_F(DialFixture, ADragThatLeavesTheDialAndTheWindowKeepsTurningItUntilTheRelease) {
+  Press({15, 15});
+  Move({-40, 15});   // left of the dial, inside the window
+  Move({15, -200});  // above the window
+  Move({500, 500});  // below and right of it
+  Release({500, 500});
+  EXPECT_FALSE(dial->Pressed());
+  EXPECT_THAT(changes, ElementsAre(-180, 90, -40, -40));
+  Move({15, 0});
+  EXPECT_EQ(dial->Value(), -40);
+}
+
+TEST_F(DialFixture, AReleaseOfAnyButtonEndsTheDrag) {
+  Press({20, 20});
+  Move({15, 0});
+  Press({15, 0}, Qt::RightButton);
+  Release({15, 0}, Qt::RightButton);
+  EXPECT_FALSE(dial->Pressed());
+  EXPECT_THAT(changes, ElementsAre(90, 90));
+  Move({29, 15});  // the left button is still down
+  Release({29, 15});
+  EXPECT_EQ(dial->Value(), 90);
+  EXPECT_THAT(changes, ElementsAre(90, 90));
+}
+
+struct DialOtherButton : DialFixture, testing::WithParamInterface<Qt::MouseButton> {};
+
+TEST_P(DialOtherButton, DragsNothing) {
+  Press({15, 0}, GetParam());
+  EXPECT_FALSE(dial->Pressed());
+  Move({0, 15});
+  Release({0, 15}, GetParam());
+  EXPECT_EQ(dial->Value(), 0);
+  EXPECT_THAT(changes, IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(RightAndMiddle, DialOtherButton,
+                         testing::Values(Qt::RightButton, Qt::MiddleButton));
+
+TEST_F(DialFixture, TheWheelAndTheKeysChangeNothing) {
+  const QPointF centre(15, 15);
+  for (const int delta : {120, -120}) {
+    QWheelEvent wheel(centre, dial->mapToGlobal(centre), {}, {0, delta}, Qt::NoButton, {},
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(dial, &wheel);
+  }
+  for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_PageUp,
+                            Qt::Key_Home, Qt::Key_End, Qt::Key_Space}) {
+    QTest::keyClick(dial, key);
+  }
+  EXPECT_EQ(dial->Value(), 0);
+  EXPECT_THAT(changes, IsEmpty());
+}
+
+TEST_F(DialFixture, NeverTakesTheFocus) {
+  QWidget* focusable = new QWidget(&window);
+  focusable->setFocusPolicy(Qt::StrongFocus);
+  focusable->setGeometry(100, 15, 30, 30);
+  focusable->show();
+  focusable->setFocus();
+  Press({15, 15});
+  Release({15, 15});
+  QTest::keyClick(&window, Qt::Key_Tab);
+  QTest::keyClick(&window, Qt::Key_Tab);
+  EXPECT_FALSE(dial->hasFocus());
+  EXPECT_EQ(QApplication::focusWidget(), focusable);
+}
+
+TEST_F(DialFixture, APressOnItsLetterReachesIt) {
+  auto* letter = new TLabel(dial);
+  letter->setGeometry(0, 0, 30, 30);
+  letter->SetText("X");
+  letter->show();
+  QTest::mousePress(letter, Qt::LeftButton, {}, {20, 20});
+  EXPECT_TRUE(dial->Pressed());
+  QTest::mouseMove(letter, {15, 0});
+  QTest::mouseRelease(letter, Qt::LeftButton, {}, {15, 0});
+  EXPECT_THAT(changes, ElementsAre(90, 90));
+}
+
+TEST_F(DialFixture, ItsAccessibleTextsNameItAndTellTheValueInDegrees) {
+  dial->SetAccessibleName("X rotation");
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(dial);
+  ASSERT_NE(accessible, nullptr);
+  EXPECT_EQ(accessible->text(QAccessible::Name), "X rotation");
+  EXPECT_EQ(accessible->text(QAccessible::Description), "0 degrees");
+  Press({20, 20});
+  Move({0, 15});
+  EXPECT_EQ(accessible->text(QAccessible::Description), "-180 degrees");
+  Release({0, 15});
+}
+
+TEST_F(DialFixture, AResetAnimationStartsOnlyWhileItShowsAndTurnsItBackThroughOnChange) {
+  TFloatAnimation reset(*dial, hand.clock);
+  reset.SetPropertyName("Value");
+  reset.SetStartFromCurrent(true);
+  reset.SetDuration(0.5f);
+  dial->SetValue(40);
+  window.hide();
+  EXPECT_FALSE(dial->IsShown());
+  reset.Start();
+  EXPECT_FALSE(reset.Running());
+  window.show();
+  EXPECT_TRUE(dial->IsShown());
+  reset.Start();
+  while (reset.Running())
+    hand.Advance(30);
+  EXPECT_EQ(dial->Value(), 0);
+  EXPECT_THAT(changes, ElementsAre(40, 30, 20, 10, 0));
+}
+
+// The indicator's centre lies 10.5 from the dial's centre in the direction of the value.
+struct IndicatorCase {
+  float value;
+  QPoint inside;   // a pixel wholly inside the indicator
+  QPoint outside;  // where the indicator for value 0 or 90 would be, but not this one
+};
+
+struct DialIndicator : DialFixture, testing::WithParamInterface<IndicatorCase> {};
+
+TEST_P(DialIndicator, StandsInTheDirectionOfTheValue) {
+  dial->SetValue(GetParam().value);
+  const QImage image = dial->grab().toImage();
+  constexpr TAlphaColor kIndicatorFill = 0xFF505050;
+  EXPECT_EQ(image.pixel(GetParam().inside), kIndicatorFill);
+  EXPECT_NE(image.pixel(GetParam().outside), kIndicatorFill);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, DialIndicator,
+                         testing::Values(IndicatorCase{0, {25, 14}, {14, 4}},
+                                         IndicatorCase{90, {14, 4}, {25, 14}},
+                                         IndicatorCase{-90, {14, 25}, {25, 14}},
+                                         IndicatorCase{180, {4, 14}, {14, 4}},
+                                         IndicatorCase{-180, {4, 14}, {25, 14}}));
+
+}  // namespace
+}  // namespace merovin
