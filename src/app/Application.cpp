@@ -9,7 +9,7 @@ namespace merovin {
 
 namespace {
 
-const QString kUnknownException = QStringLiteral("Unknown exception");
+constexpr char kUnknownException[] = "Unknown exception";
 
 void ShowInMessageBox(const QString& text) {
   QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), text,
@@ -74,7 +74,7 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
   } catch (const std::exception& exception) {
     ShowException(QString::fromUtf8(exception.what()));
   } catch (...) {
-    ShowException(kUnknownException);
+    ShowException(QString::fromUtf8(kUnknownException));
   }
   return false;
 }

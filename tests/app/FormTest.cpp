@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 
@@ -46,6 +47,19 @@ TEST(FormTest, OnlyFocusableChildrenTakeTheFocus) {
   EXPECT_EQ(form.focusWidget(), &button);
   QTest::keyClick(&button, Qt::Key_Tab);
   EXPECT_EQ(form.focusWidget(), &button) << "the button is the only stop";
+}
+
+// The offscreen platform gives every window a frame of 2 on each side, as a window manager would.
+TEST(FormTest, ACentredFormCentresItsFrameNotJustItsClientArea) {
+  TForm form;
+  form.SetClientWidth(300);
+  form.SetClientHeight(200);
+  form.SetPosition(TFormPosition::poScreenCenter);
+  ASSERT_EQ(form.screen()->virtualGeometry(), QRect(0, 0, 800, 800));
+  form.show();
+  ASSERT_EQ(form.frameGeometry().size(), QSize(304, 204));
+  EXPECT_EQ(form.frameGeometry().topLeft(), QPoint(248, 298));
+  EXPECT_EQ(form.geometry(), QRect(250, 300, 300, 200));
 }
 
 struct TFillCase {
