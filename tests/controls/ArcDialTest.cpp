@@ -11,6 +11,7 @@
 #include "FloatAnimation.h"
 #include "HandClock.h"
 #include "Label.h"
+#include "PaintCounter.h"
 #include "TestWindow.h"
 
 namespace merovin {
@@ -50,6 +51,10 @@ struct AngleCase {
   float value;
 };
 
+void PrintTo(const AngleCase& c, std::ostream* os) {
+  *os << "(" << c.pos.x() << ", " << c.pos.y() << ") -> " << c.value;
+}
+
 struct DialAngle : DialFixture, testing::WithParamInterface<AngleCase> {};
 
 TEST_P(DialAngle, AMoveSetsTheRoundedAngleOnceAndTheReleaseRepeatsIt) {
@@ -80,6 +85,18 @@ INSTANTIATE_TEST_SUITE_P(PointerRule, DialAngle,
                                          AngleCase{{100, 0}, 10},    // outside the dial
                                          AngleCase{{-60, 14}, 180},  // outside the window
                                          AngleCase{{15, -80}, 90}));
+
+TEST_F(DialFixture, PressedAtTheTopAndMovedByOnePixelItJumpsTo90) {
+  for (const QPoint moved : {QPoint(16, 0), QPoint(15, 1), QPoint(14, 0)}) {
+    dial->SetValue(0);
+    changes.clear();
+    Press({15, 0});
+    Move(moved);
+    EXPECT_THAT(changes, ElementsAre(90));
+    Release(moved);
+    EXPECT_THAT(changes, ElementsAre(90, 90));
+  }
+}
 
 TEST_F(DialFixture, APressWithoutAMoveChangesNothing) {
   Press({15, 0});
@@ -197,7 +214,9 @@ TEST_F(DialFixture, ItsAccessibleTextsNameItAndTellTheValueInDegrees) {
   Press({20, 20});
   Move({0, 15});
   EXPECT_EQ(accessible->text(QAccessible::Description), "-180 degrees");
-  Release({0, 15});
+  Move({29, 15});  // -0
+  EXPECT_EQ(accessible->text(QAccessible::Description), "0 degrees");
+  Release({29, 15});
 }
 
 TEST_F(DialFixture, AResetAnimationStartsOnlyWhileItShowsAndTurnsItBackThroughOnChange) {
@@ -219,12 +238,23 @@ TEST_F(DialFixture, AResetAnimationStartsOnlyWhileItShowsAndTurnsItBackThroughOn
   EXPECT_THAT(changes, ElementsAre(40, 30, 20, 10, 0));
 }
 
+TEST_F(DialFixture, AValueChangeRepaintsIt) {
+  TPaintCounter paints(*dial);
+  paints.Reset();
+  dial->SetValue(90);
+  EXPECT_TRUE(paints.WaitForPaint());
+}
+
 // The indicator's centre lies 10.5 from the dial's centre in the direction of the value.
 struct IndicatorCase {
   float value;
   QPoint inside;   // a pixel wholly inside the indicator
   QPoint outside;  // where the indicator for value 0 or 90 would be, but not this one
 };
+
+void PrintTo(const IndicatorCase& c, std::ostream* os) {
+  *os << c.value;
+}
 
 struct DialIndicator : DialFixture, testing::WithParamInterface<IndicatorCase> {};
 

@@ -6,6 +6,7 @@
 #include "ArcDial.h"
 #include "Button.h"
 #include "HandClock.h"
+#include "PaintCounter.h"
 #include "TestWindow.h"
 
 namespace merovin {
@@ -29,6 +30,10 @@ struct HoverCase {
   TMakeControl make;
   QRect geometry;
 };
+
+void PrintTo(const HoverCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 // A control in a window, the pointer first outside it.
 struct HoverFade : testing::TestWithParam<HoverCase> {
@@ -74,6 +79,14 @@ TEST_P(HoverFade, ALeaveMidwayFadesBackFromWhereItStands) {
   hand.Advance(100);
   EXPECT_EQ(control->FillColor(), kFill);
   EXPECT_FALSE(hand.running);
+}
+
+TEST_P(HoverFade, EachStepRepaints) {
+  TPaintCounter paints(*control);
+  Enter();
+  paints.Reset();
+  hand.Advance(100);
+  EXPECT_TRUE(paints.WaitForPaint());
 }
 
 TEST_P(HoverFade, DrawsTheFadedFill) {

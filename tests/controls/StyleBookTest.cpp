@@ -34,6 +34,10 @@ struct LookupCase {
   TAlphaColor fill;
 };
 
+void PrintTo(const LookupCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 // The book holds the window's three label styles and its own "ButtonStyle".
 struct StyleLookup : testing::TestWithParam<LookupCase> {
   TStyleBook book;
