@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Form.h"
+#include "QtClockTimer.h"
 
 namespace merovin {
 
@@ -26,6 +27,12 @@ class TApplication : public QApplication {
 
   // Qt's constructor has prepared everything already; the entry still makes the call.
   void Initialize() {}
+
+  // The application object of this process; only valid while it exists.
+  static TApplication& Current() { return *static_cast<TApplication*>(instance()); }
+
+  // The one clock of every property animation in the program.
+  TAnimationClock& AnimationClock() { return m_clockHost.Clock(); }
 
   // Records the class and the variable to receive the instance; builds nothing until Run.
   template <class TFormClass>
@@ -70,6 +77,7 @@ class TApplication : public QApplication {
   std::vector<TBuiltForm> m_forms;
   TExceptionReporter m_reporter;
   bool m_reporting = false;
+  TQtClockTimer m_clockHost;
 };
 
 }  // namespace merovin

@@ -1,24 +1,12 @@
 #include "Application.h"
+#include "frmuMain.h"
 
-namespace {
-
-// Stands in for the main form until it exists.
-class TfrmPlaceholder : public merovin::TForm {
- public:
-  TfrmPlaceholder() {
-    SetCaption("Merovin");
-    SetClientWidth(688);
-    SetClientHeight(552);
-    SetPosition(merovin::TFormPosition::poScreenCenter);
-  }
-};
-
-}  // namespace
+using namespace merovin;
 
 int main(int argc, char** argv) {
-  merovin::TApplication Application(argc, argv);
-  TfrmPlaceholder* frmPlaceholder = nullptr;
+  TApplication Application(argc, argv);
+  TfrmMain* frmMain = nullptr;
   Application.Initialize();
-  Application.CreateForm(frmPlaceholder);
+  Application.CreateForm(frmMain);
   return Application.Run();
 }

@@ -59,31 +59,38 @@ void TContext3D::RenderFrame(std::span<const std::unique_ptr<TControl3D>> nodes,
 
   const TMatrix3D viewProjection =
       ViewMatrix(DefaultCameraMatrix()) *
-      PerspectiveMatrix(kFieldOfViewYRad, static_cast<float>(widthPx) / static_cast<float>(heightPx),
-                        kNearPlane, kFarPlane);
+      PerspectiveMatrix(kFieldOfViewYRad,
+                        static_cast<float>(widthPx) / static_cast<float>(heightPx), kNearPlane,
+                        kFarPlane);
   std::copy(&viewProjection.M[0][0], &viewProjection.M[0][0] + 16, m_viewProjection);
 
   m_lights.clear();
-  for (const auto& node : nodes) CollectLights(*node);
-  for (const auto& node : nodes) DrawNode(*node);
+  for (const auto& node : nodes)
+    CollectLights(*node);
+  for (const auto& node : nodes)
+    DrawNode(*node);
 }
 
 void TContext3D::CollectLights(const TControl3D& node) {
-  if (!node.Visible()) return;
+  if (!node.Visible())
+    return;
   if (const auto* light = dynamic_cast<const TLight*>(&node);
       light && light->Enabled() && m_lights.size() < kMaxLights) {
     m_lights.push_back(light);
   }
-  for (const auto& child : node.Children()) CollectLights(*child);
+  for (const auto& child : node.Children())
+    CollectLights(*child);
 }
 
 void TContext3D::DrawNode(const TControl3D& node) {
-  if (!node.Visible()) return;
+  if (!node.Visible())
+    return;
   if (const auto* renderable = dynamic_cast<const TRenderable*>(&node)) {
     ApplyNodeState(node);
     renderable->Render(*this);
   }
-  for (const auto& child : node.Children()) DrawNode(*child);
+  for (const auto& child : node.Children())
+    DrawNode(*child);
 }
 
 void TContext3D::ApplyNodeState(const TControl3D& node) {

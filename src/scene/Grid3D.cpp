@@ -8,14 +8,17 @@ namespace merovin {
 
 namespace {
 
-bool IsWhole(float v) { return std::trunc(v) == v; }
+bool IsWhole(float v) {
+  return std::trunc(v) == v;
+}
 
 }  // namespace
 
 std::vector<TLineVertex> BuildGridLines(float width, float height, float frequency, float marks,
                                         TAlphaColor lineColor) {
   std::vector<TLineVertex> lines;
-  if (!(frequency > 0)) return lines;
+  if (!(frequency > 0))
+    return lines;
   const TAlphaColor markColor = (lineColor & 0x00FFFFFF) | 0xA0000000;
   const auto colorAt = [&](float v) {
     return IsWhole(v) && IsWhole(v / marks) ? markColor : lineColor;
@@ -39,19 +42,22 @@ std::vector<TLineVertex> BuildGridLines(float width, float height, float frequen
 }
 
 void TGrid3D::SetMarks(float v) {
-  if (m_marks == v) return;
+  if (m_marks == v)
+    return;
   m_marks = v;
   GeometryChanged();
 }
 
 void TGrid3D::SetFrequency(float v) {
-  if (m_frequency == v) return;
+  if (m_frequency == v)
+    return;
   m_frequency = v;
   GeometryChanged();
 }
 
 void TGrid3D::SetLineColor(TAlphaColor v) {
-  if (m_lineColor == v) return;
+  if (m_lineColor == v)
+    return;
   m_lineColor = v;
   GeometryChanged();
 }
@@ -64,7 +70,9 @@ const std::vector<TLineVertex>& TGrid3D::Lines() const {
   return m_lines;
 }
 
-void TGrid3D::Render(TContext3D& context) const { context.DrawGrid(*this); }
+void TGrid3D::Render(TContext3D& context) const {
+  context.DrawGrid(*this);
+}
 
 void TGrid3D::GeometryChanged() {
   m_built = false;

@@ -3,7 +3,8 @@
 namespace merovin {
 
 void TLight::SetEnabled(bool v) {
-  if (m_enabled == v) return;
+  if (m_enabled == v)
+    return;
   m_enabled = v;
   Repaint();
 }

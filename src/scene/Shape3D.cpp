@@ -12,7 +12,9 @@ const std::vector<TSurface>& TShape3D::Surfaces() const {
   return m_surfaces;
 }
 
-void TShape3D::Render(TContext3D& context) const { context.DrawShape(*this); }
+void TShape3D::Render(TContext3D& context) const {
+  context.DrawShape(*this);
+}
 
 void TShape3D::GeometryChanged() {
   m_built = false;

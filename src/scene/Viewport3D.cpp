@@ -12,7 +12,8 @@ namespace {
 bool CanCreateContext(const QSurfaceFormat& format) {
   QOpenGLContext probe;
   probe.setFormat(format);
-  if (!probe.create()) return false;
+  if (!probe.create())
+    return false;
   const QSurfaceFormat actual = probe.format();
   return std::pair(actual.majorVersion(), actual.minorVersion()) >=
          std::pair(format.majorVersion(), format.minorVersion());
@@ -48,18 +49,21 @@ QWidget* TViewport3D::CreateContainer(QWidget* parent) {
   QWidget* container = QWidget::createWindowContainer(this, parent);
   container->setFocusPolicy(Qt::NoFocus);
   container->setAttribute(Qt::WA_TransparentForMouseEvents);
-  if (!m_deviceAvailable) container->hide();
+  if (!m_deviceAvailable)
+    container->hide();
   return container;
 }
 
 void TViewport3D::SetColor(TAlphaColor v) {
-  if (m_color == v) return;
+  if (m_color == v)
+    return;
   m_color = v;
   RequestRedraw();
 }
 
 void TViewport3D::RequestRedraw() {
-  if (m_deviceAvailable) update();
+  if (m_deviceAvailable)
+    update();
 }
 
 void TViewport3D::initializeGL() {
@@ -74,15 +78,19 @@ void TViewport3D::initializeGL() {
 }
 
 void TViewport3D::paintGL() {
-  if (!m_context3D) return;
+  if (!m_context3D)
+    return;
   const qreal ratio = devicePixelRatio();
   const int widthPx = static_cast<int>(width() * ratio);
   const int heightPx = static_cast<int>(height() * ratio);
   // A view squeezed to nothing has no aspect ratio; there is nothing to draw.
-  if (widthPx <= 0 || heightPx <= 0) return;
+  if (widthPx <= 0 || heightPx <= 0)
+    return;
   m_context3D->RenderFrame(m_children, m_color, widthPx, heightPx);
 }
 
-void TViewport3D::ReleaseGraphics() { m_context3D.reset(); }
+void TViewport3D::ReleaseGraphics() {
+  m_context3D.reset();
+}
 
 }  // namespace merovin

@@ -1,0 +1,270 @@
+#include "frmuMain.h"
+
+#include <array>
+
+#include "Application.h"
+#include "ArrowOutline.h"
+
+namespace merovin {
+
+namespace {
+
+constexpr float a = 0.70710676908493f;   // cos 45 degrees, as stored
+constexpr float h = 0.499999940395355f;  // half of a third of a turn's quaternion, as stored
+constexpr float s = 0.100000001490116f;  // label scale
+constexpr float d = 0.300000011920929f;  // label depth
+
+template <class TNode>
+struct TSceneRow {
+  TNode* TfrmMain::*Field;
+  TStoredNode3D Stored;
+  TAlphaColor AxisColor;
+};
+
+const std::array<TSceneRow<TCylinder>, 3> kCylinders = {{
+    {&TfrmMain::CylinderY, {.Width = 0.5f, .Height = 14, .Depth = 0.5f}, claGreen},
+    {&TfrmMain::CylinderX,
+     {.RotationAngle = {0, 0, 90},
+      .Quanternion = {{0, 0, a}, a},
+      .Width = 0.5f,
+      .Height = 14,
+      .Depth = 0.5f},
+     claBlue},
+    {&TfrmMain::CylinderZ,
+     {.RotationAngle = {90, 0, 0},
+      .Quanternion = {{a, 0, 0}, a},
+      .Width = 0.5f,
+      .Height = 14,
+      .Depth = 0.5f},
+     claRed},
+}};
+constexpr int kCylinderSubdivisionsCap = 2;
+
+const std::array<TSceneRow<TCone>, 3> kCones = {{
+    {&TfrmMain::ConeY,
+     {.Position = {0, 8, 0},
+      .RotationAngle = {0, 0, 180},
+      .Quanternion = {{0, 0, 1}, -4.37113882867379e-8f},
+      .Width = 2,
+      .Height = 2,
+      .Depth = 2},
+     claGreen},
+    {&TfrmMain::ConeX,
+     {.Position = {8, 0, 0},
+      .RotationAngle = {0, 0, 90},
+      .Quanternion = {{0, 0, a}, a},
+      .Width = 2,
+      .Height = 2,
+      .Depth = 2},
+     claBlue},
+    {&TfrmMain::ConeZ,
+     {.Position = {0, 0, 8},
+      .RotationAngle = {-90, 0, 0},
+      .Quanternion = {{-a, 0, 0}, a},
+      .Width = 2,
+      .Height = 2,
+      .Depth = 2},
+     claRed},
+}};
+constexpr int kConeSubdivisionsAxes = 3;
+
+struct TTextRow {
+  TSceneRow<TText3D> Row;
+  const char* Text;
+};
+
+constexpr TStoredNode3D Label(TPoint3D position, TPoint3D angles, TQuaternion3D quaternion) {
+  return {.Position = position,
+          .RotationAngle = angles,
+          .Quanternion = quaternion,
+          .Scale = {s, s, s},
+          .Width = 20,
+          .Height = 10,
+          .Depth = d,
+          .Opacity = 0.5f};
+}
+
+const std::array<TTextRow, 6> kTexts = {{
+    {{&TfrmMain::Text3DX, Label({10, 0, 0}, {0, 0, 0}, {{0, 0, 0}, 1}), claBlue}, "+X"},
+    {{&TfrmMain::Text3DY, Label({0, 10, 0}, {90, 0, 90}, {{h, h, h}, h}), claGreen}, "+Y"},
+    {{&TfrmMain::Text3DZ, Label({0, 0, 10}, {90, 270, 0}, {{h, h, h}, -h}), claRed}, "+Z"},
+    {{&TfrmMain::Text3DX_M, Label({-8, 0, 0}, {0, 0, 0}, {{0, 0, 0}, 1}), claBlue}, "-X"},
+    {{&TfrmMain::Text3DY_M, Label({0, -8, 0}, {90, 0, 90}, {{h, h, h}, h}), claGreen}, "-Y"},
+    {{&TfrmMain::Text3DZ_M, Label({0, 0, -8}, {90, 270, 0}, {{h, h, h}, -h}), claRed}, "-Z"},
+}};
+constexpr float kTextFlatness = 1;
+
+struct TPathRow {
+  TSceneRow<TPath3D> Row;
+  float Flatness;
+};
+
+constexpr TStoredNode3D Arrow(TPoint3D position, TPoint3D angles, TQuaternion3D quaternion) {
+  return {.Position = position,
+          .RotationAngle = angles,
+          .Quanternion = quaternion,
+          .Width = 4,
+          .Height = 4,
+          .Depth = 0.1000000014901161f,
+          .Opacity = 0.5f};
+}
+
+const std::array<TPathRow, 3> kPaths = {{
+    {{&TfrmMain::Path3DZ, Arrow({0, 0, 6}, {0, 0, 90}, {{0, 0, a}, a}), claRed}, 2},
+    {{&TfrmMain::Path3DY,
+      Arrow({0, 6, 0}, {-90, 0, 180}, {{0, 0.707106709480286f, 0.707106709480286f}, 0}), claGreen},
+     1},
+    {{&TfrmMain::Path3DX, Arrow({6, 0, 0}, {0, 90, 0}, {{0, a, 0}, a}), claBlue}, 4},
+}};
+
+struct TDialRow {
+  TArcDial* TfrmMain::*Dial;
+  TLabel* TfrmMain::*Label;
+  TFloatAnimation* TfrmMain::*Animation;
+  int Left;
+  const char* StyleLookup;
+  const char* Letter;
+  const char* AccessibleName;
+};
+
+const std::array<TDialRow, 3> kDials = {{
+    {&TfrmMain::ArcDial_X, &TfrmMain::Label_X, &TfrmMain::FloatAnimationX, 8, "Label_XStyle1", "X",
+     "X rotation"},
+    {&TfrmMain::ArcDial_Y, &TfrmMain::Label_Y, &TfrmMain::FloatAnimationY, 48, "Label_YStyle1", "Y",
+     "Y rotation"},
+    {&TfrmMain::ArcDial_Z, &TfrmMain::Label_Z, &TfrmMain::FloatAnimationZ, 88, "Label_ZStyle1", "Z",
+     "Z rotation"},
+}};
+constexpr int kDialTop = 12;
+constexpr int kDialSize = 30;
+constexpr float kDialFrequency = 10;
+constexpr float kResetDurationSec = 0.5f;
+
+constexpr int kClientWidth = 688;
+constexpr int kClientHeight = 552;
+constexpr int kBarHeight = 50;
+
+void Paint(TMaterial& material, TAlphaColor axisColor) {
+  material.Diffuse = axisColor;
+  material.Ambient = axisColor;
+  material.Specular = claWhite;
+}
+
+template <class TNode>
+TNode* AddNode(TfrmMain& form, TDummy& parent, const TSceneRow<TNode>& row) {
+  TNode* node = parent.AddChild(std::make_unique<TNode>());
+  form.*row.Field = node;
+  node->Load(row.Stored);
+  return node;
+}
+
+}  // namespace
+
+TfrmMain::TfrmMain() : TfrmMain(TApplication::Current().AnimationClock()) {}
+
+TfrmMain::TfrmMain(TAnimationClock& clock) {
+  SetCaption("Merovin");
+  SetClientWidth(kClientWidth);
+  SetClientHeight(kClientHeight);
+  SetPosition(TFormPosition::poScreenCenter);
+  if (const TStyle* background = FindDefaultStyle("backgroundstyle")) {
+    SetBackgroundFill(background->fill);
+  }
+  m_styleBook = std::make_unique<TStyleBook>();
+  StyleBook1 = m_styleBook.get();
+  CreateScene();
+  CreateControlBar(clock);
+  for (const TNamedStyle& style : kStyleBook1Styles)
+    StyleBook1->AddStyle(style.name, style.style);
+  WireDialHandlers();
+  Button1->OnClick = [this](TObject* sender) { Button1Click(sender); };
+}
+
+TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::CreateScene() {
+  Viewport3D1 = new TViewport3D();
+  QWidget* view = Viewport3D1->CreateContainer(this);
+  view->setGeometry(0, 0, kClientWidth, kClientHeight - kBarHeight);
+  SetAlign(*view, TAlignLayout::alClient);
+
+  Light1 = Viewport3D1->AddChild(std::make_unique<TLight>());
+  Light1->SetLightType(TLightType::ltDirectional);
+  Light1->SetDiffuse(claWhite);
+  Light1->SetSpecular(claWhite);
+  Light1->SetAmbient(0xFF202020);
+  Light1->SetConstantAttenuation(1);
+  Light1->SetSpotCutOff(180);
+  Light1->Load({.Position = {-10.4954071044922f, -6.10161447525024f, 0},
+                .RotationAngle = {-20.4912719726563f, 0, 0},
+                .Quanternion = {{-0.177868619561195f, 0, 0}, 0.984054327011108f}});
+
+  Dummy1 = Viewport3D1->AddChild(std::make_unique<TDummy>());
+  Dummy1->Loaded();
+  for (const auto& row : kCylinders) {
+    TCylinder* cylinder = AddNode(*this, *Dummy1, row);
+    cylinder->SetSubdivisionsCap(kCylinderSubdivisionsCap);
+    Paint(cylinder->Material(), row.AxisColor);
+  }
+  for (const auto& row : kCones) {
+    TCone* cone = AddNode(*this, *Dummy1, row);
+    cone->SetSubdivisionsAxes(kConeSubdivisionsAxes);
+    Paint(cone->Material(), row.AxisColor);
+  }
+  for (const auto& [row, text] : kTexts) {
+    TText3D* label = AddNode(*this, *Dummy1, row);
+    label->SetText(text);
+    label->SetFlatness(kTextFlatness);
+    for (TMaterial* material :
+         {&label->Material(), &label->MaterialBack(), &label->MaterialShaft()}) {
+      Paint(*material, row.AxisColor);
+    }
+  }
+  const TOutline2D arrow = ArrowOutline();
+  for (const auto& [row, flatness] : kPaths) {
+    TPath3D* path = AddNode(*this, *Dummy1, row);
+    path->SetPath(arrow);
+    path->SetFlatness(flatness);
+    for (TMaterial* material : {&path->Material(), &path->MaterialBack(), &path->MaterialShaft()}) {
+      Paint(*material, row.AxisColor);
+    }
+  }
+
+  Grid3D1 = Viewport3D1->AddChild(std::make_unique<TGrid3D>());
+  Grid3D1->SetMarks(1);
+  Grid3D1->SetFrequency(1);
+  Grid3D1->SetLineColor(0x50505050);
+  Grid3D1->Load({.Width = 100, .Height = 100, .Depth = 0.001f});
+}
+
+void TfrmMain::CreateControlBar(TAnimationClock& clock) {
+  Layout1 = new TLayout(this);
+  Layout1->setGeometry(0, kClientHeight - kBarHeight, kClientWidth, kBarHeight);
+  SetAlign(*Layout1, TAlignLayout::alBottom);
+
+  for (const TDialRow& row : kDials) {
+    TArcDial* dial = new TArcDial(Layout1, clock);
+    this->*row.Dial = dial;
+    dial->setGeometry(row.Left, kDialTop, kDialSize, kDialSize);
+    dial->SetFrequency(kDialFrequency);
+    dial->SetAccessibleName(row.AccessibleName);
+
+    TLabel* label = new TLabel(dial, StyleBook1);
+    this->*row.Label = label;
+    label->setGeometry(0, 0, kDialSize, kDialSize);
+    label->SetStyleLookup(row.StyleLookup);
+    label->SetText(row.Letter);
+
+    auto& animation = m_animations.emplace_back(std::make_unique<TFloatAnimation>(*dial, clock));
+    this->*row.Animation = animation.get();
+    animation->SetPropertyName("Value");
+    animation->SetStartFromCurrent(true);
+    animation->SetDuration(kResetDurationSec);
+  }
+
+  Button1 = new TButton(Layout1, clock);
+  Button1->setGeometry(144, 12, 145, 29);
+  Button1->SetText("Default Position");
+}
+
+}  // namespace merovin

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <memory>
+
+#include "ArcDial.h"
+#include "Button.h"
+#include "Cylinder.h"
+#include "Dummy.h"
+#include "ExtrudedShape3D.h"
+#include "FloatAnimation.h"
+#include "Form.h"
+#include "Grid3D.h"
+#include "Label.h"
+#include "Layout.h"
+#include "Light.h"
+#include "RotationHandlers.h"
+#include "StyleBook.h"
+#include "Viewport3D.h"
+
+namespace merovin {
+
+// The main window: the 3D view of the axis frame above a bar with three dials and a button.
+class TfrmMain : public TForm, public TRotationHandlers<TfrmMain> {
+ public:
+  // Animates on the application's clock.
+  TfrmMain();
+  explicit TfrmMain(TAnimationClock& clock);
+  ~TfrmMain() override;
+
+  TViewport3D* Viewport3D1 = nullptr;
+  TLight* Light1 = nullptr;
+  TDummy* Dummy1 = nullptr;
+  TCylinder* CylinderY = nullptr;
+  TCylinder* CylinderX = nullptr;
+  TCylinder* CylinderZ = nullptr;
+  TCone* ConeY = nullptr;
+  TCone* ConeX = nullptr;
+  TCone* ConeZ = nullptr;
+  TText3D* Text3DX = nullptr;
+  TText3D* Text3DY = nullptr;
+  TText3D* Text3DZ = nullptr;
+  TText3D* Text3DX_M = nullptr;
+  TText3D* Text3DY_M = nullptr;
+  TText3D* Text3DZ_M = nullptr;
+  TPath3D* Path3DZ = nullptr;
+  TPath3D* Path3DY = nullptr;
+  TPath3D* Path3DX = nullptr;
+  TGrid3D* Grid3D1 = nullptr;
+  TLayout* Layout1 = nullptr;
+  TArcDial* ArcDial_X = nullptr;
+  TLabel* Label_X = nullptr;
+  TFloatAnimation* FloatAnimationX = nullptr;
+  TArcDial* ArcDial_Y = nullptr;
+  TLabel* Label_Y = nullptr;
+  TFloatAnimation* FloatAnimationY = nullptr;
+  TArcDial* ArcDial_Z = nullptr;
+  TLabel* Label_Z = nullptr;
+  TFloatAnimation* FloatAnimationZ = nullptr;
+  TButton* Button1 = nullptr;
+  TStyleBook* StyleBook1 = nullptr;
+
+  // The handlers ArcDial_XChange, ArcDial_YChange, ArcDial_ZChange and Button1Click.
+  using TRotationHandlers<TfrmMain>::ArcDial_XChange;
+  using TRotationHandlers<TfrmMain>::ArcDial_YChange;
+  using TRotationHandlers<TfrmMain>::ArcDial_ZChange;
+  using TRotationHandlers<TfrmMain>::Button1Click;
+
+ private:
+  void CreateScene();
+  void CreateControlBar(TAnimationClock& clock);
+
+  // Components that are not widgets; the form owns them.
+  std::unique_ptr<TStyleBook> m_styleBook;
+  std::vector<std::unique_ptr<TFloatAnimation>> m_animations;
+};
+
+}  // namespace merovin
