@@ -8,7 +8,7 @@
 namespace merovin {
 
 // A round dial turned by dragging with the left button: Value is the pointer's angle about the
-// centre in degrees (0 right, 90 up, −90 down, ±180 left), rounded to a multiple of Frequency.
+// centre in degrees (0 right, 90 up, -90 down, 180 or -180 left), rounded to a multiple of Frequency.
 // Never takes the keyboard focus. Its accessible description tells the value in degrees.
 class TArcDial : public THoverControl, public TDialValue {
  public:

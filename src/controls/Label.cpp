@@ -21,7 +21,6 @@ void TLabel::SetText(QString text) {
 
 void TLabel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.setRenderHint(QPainter::TextAntialiasing);
   painter.setPen(QColor::fromRgba(TextColor()));
   painter.drawText(rect(), Qt::AlignCenter, m_text);
 }
