@@ -240,9 +240,11 @@ TEST_F(DialFixture, AResetAnimationStartsOnlyWhileItShowsAndTurnsItBackThroughOn
 
 TEST_F(DialFixture, AValueChangeRepaintsIt) {
   TPaintCounter paints(*dial);
-  paints.Reset();
+  paints.Paints();
   dial->SetValue(90);
-  EXPECT_TRUE(paints.WaitForPaint());
+  EXPECT_GT(paints.Paints(), 0);
+  dial->SetValue(92);  // still 90
+  EXPECT_EQ(paints.Paints(), 0);
 }
 
 // The indicator's centre lies 10.5 from the dial's centre in the direction of the value.

@@ -84,9 +84,11 @@ TEST_P(HoverFade, ALeaveMidwayFadesBackFromWhereItStands) {
 TEST_P(HoverFade, EachStepRepaints) {
   TPaintCounter paints(*control);
   Enter();
-  paints.Reset();
+  paints.Paints();
   hand.Advance(100);
-  EXPECT_TRUE(paints.WaitForPaint());
+  EXPECT_GT(paints.Paints(), 0);
+  hand.Advance(100);
+  EXPECT_GT(paints.Paints(), 0);
 }
 
 TEST_P(HoverFade, DrawsTheFadedFill) {

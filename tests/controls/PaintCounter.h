@@ -1,9 +1,10 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
-#include <QTest>
 #include <QWidget>
+#include <utility>
 
 namespace merovin {
 
@@ -12,24 +13,21 @@ class TPaintCounter : public QObject {
  public:
   explicit TPaintCounter(QWidget& widget) { widget.installEventFilter(this); }
 
-  // Lets pending paints through, then counts afresh.
-  void Reset() {
-    QTest::qWait(0);
-    count = 0;
+  // Delivers the pending repaints and tells how many reached the widget since the last call.
+  int Paints() {
+    QCoreApplication::processEvents();
+    return std::exchange(m_count, 0);
   }
-  // True once a paint arrives; waits for the window's next update, not for a time.
-  bool WaitForPaint() {
-    return QTest::qWaitFor([this] { return count > 0; });
-  }
-
-  int count = 0;
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() == QEvent::Paint)
-      ++count;
+      ++m_count;
     return false;
   }
+
+ private:
+  int m_count = 0;
 };
 
 }  // namespace merovin
