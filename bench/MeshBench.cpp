@@ -13,13 +13,15 @@ namespace {
 
 // The meshes of the scene, each group as the axis frame has it.
 void BuildShafts() {
-  for (int i = 0; i < 3; ++i)
+  for (int i = 0; i < 3; ++i) {
     benchmark::DoNotOptimize(BuildCylinder(0.5f, 14, 0.5f, 12, 2, 1));
+  }
 }
 
 void BuildHeads() {
-  for (int i = 0; i < 3; ++i)
+  for (int i = 0; i < 3; ++i) {
     benchmark::DoNotOptimize(BuildCone(2, 2, 2, 3, 1, 1));
+  }
 }
 
 void BuildLabels() {
@@ -44,8 +46,9 @@ void BuildScene() {
 
 template <void (*Build)()>
 void Measure(benchmark::State& state) {
-  for (auto _ : state)
+  for (auto _ : state) {
     Build();
+  }
 }
 
 }  // namespace

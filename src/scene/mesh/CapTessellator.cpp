@@ -46,8 +46,9 @@ void GLAPIENTRY OnCombine(GLdouble coords[3], void* /*neighbours*/[4], GLfloat /
 void GLAPIENTRY OnEdgeFlag(GLboolean /*boundary*/, void* /*data*/) {}
 
 void GLAPIENTRY OnError(GLenum error, void* data) {
-  if (Context(data).Error == 0)
+  if (Context(data).Error == 0) {
     Context(data).Error = error;
+  }
 }
 
 template <typename TCallback>
@@ -64,8 +65,9 @@ double TurnZ(const TPoint2D& a, const TPoint2D& b, const TPoint2D& c) {
 
 TCapTriangles TessellateEvenOdd(const std::vector<std::vector<TPoint2D>>& contours) {
   const std::unique_ptr<GLUtesselator, decltype(&gluDeleteTess)> tess(gluNewTess(), gluDeleteTess);
-  if (!tess)
+  if (!tess) {
     throw std::runtime_error("cap tessellation: no tessellator");
+  }
   gluTessProperty(tess.get(), GLU_TESS_WINDING_RULE, GLU_TESS_WINDING_ODD);
   gluTessNormal(tess.get(), 0, 0, 1);
   SetCallback(tess.get(), GLU_TESS_VERTEX_DATA, &OnVertex);
@@ -97,10 +99,12 @@ TCapTriangles TessellateEvenOdd(const std::vector<std::vector<TPoint2D>>& contou
   for (std::size_t i = 0; i + 2 < context.Indices.size(); i += 3) {
     std::uint32_t a = context.Indices[i], b = context.Indices[i + 1], c = context.Indices[i + 2];
     const double turn = TurnZ(cap.Points[a], cap.Points[b], cap.Points[c]);
-    if (turn == 0)
+    if (turn == 0) {
       continue;
-    if (turn < 0)
+    }
+    if (turn < 0) {
       std::swap(b, c);
+    }
     cap.Indices.insert(cap.Indices.end(), {a, b, c});
   }
   return cap;

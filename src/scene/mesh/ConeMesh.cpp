@@ -22,13 +22,15 @@ TMesh3D BuildCone(float width, float height, float depth, int subdivisionsAxes, 
     const TPoint3D b = RimPoint(k + 1, axes, radiusX, radiusZ, baseCentre.Y);
     TPoint3D normal = Cross(b - apex, a - apex);
     // With the apex below the base every mantle face looks down and out, also when flat.
-    if (normal.Y > 0)
+    if (normal.Y > 0) {
       normal = normal * -1;
+    }
     faceNormals[k] =
         Normalised(normal, Normalised(RimPoint(2 * k + 1, 2 * axes, 1, 1, -height), {0, -1, 0}));
   }
-  for (int k = 0; k < axes; ++k)
+  for (int k = 0; k < axes; ++k) {
     builder.AddVertex(apex, faceNormals[k]);
+  }
   for (int level = 1; level <= subdivisionsHeight; ++level) {
     const float fraction = static_cast<float>(level) / static_cast<float>(subdivisionsHeight);
     const float y = apex.Y + height * fraction;

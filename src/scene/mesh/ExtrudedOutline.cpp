@@ -39,8 +39,9 @@ std::vector<TLocalContour> LocalContours(const TFlatOutline& flat, const TBoxMap
 
 TMesh3D BuildCap(const TCapTriangles& cap, float z, const TPoint3D& normal) {
   TMeshBuilder builder;
-  for (const TPoint2D& p : cap.Points)
+  for (const TPoint2D& p : cap.Points) {
     builder.AddVertex({p.X, p.Y, z}, normal);
+  }
   for (std::size_t i = 0; i + 2 < cap.Indices.size(); i += 3) {
     builder.AddTriangle(cap.Indices[i], cap.Indices[i + 1], cap.Indices[i + 2], normal);
   }
@@ -55,12 +56,14 @@ TPoint3D WallNormal(const TPoint2D& from, const TPoint2D& to) {
 void AddWalls(TMeshBuilder& builder, const TLocalContour& contour, float depth) {
   const std::vector<TPoint2D>& points = contour.Points;
   const std::size_t count = points.size();
-  if (count < 2)
+  if (count < 2) {
     return;
+  }
   const std::size_t edges = contour.Closed ? count : count - 1;
   std::vector<TPoint3D> normals(edges);
-  for (std::size_t e = 0; e < edges; ++e)
+  for (std::size_t e = 0; e < edges; ++e) {
     normals[e] = WallNormal(points[e], points[(e + 1) % count]);
+  }
 
   const auto shared = [&](std::size_t e, std::size_t neighbour, bool exists) {
     return exists ? Bisector(normals[e], normals[neighbour]) : normals[e];
@@ -104,21 +107,24 @@ TExtrudedMeshes ExtrudeOutline(const TFlatOutline& flat, const TBoxMapping& toBo
   /* Caps */
   if (sides.Contains(TExtrudedSide::esFront) || sides.Contains(TExtrudedSide::esBack)) {
     std::vector<std::vector<TPoint2D>> rings;
-    for (const TLocalContour& contour : contours)
+    for (const TLocalContour& contour : contours) {
       rings.push_back(contour.Points);
+    }
     const TCapTriangles cap = TessellateEvenOdd(rings);
     if (sides.Contains(TExtrudedSide::esFront)) {
       meshes.Front = BuildCap(cap, -box.Depth / 2, {0, 0, -1});
     }
-    if (sides.Contains(TExtrudedSide::esBack))
+    if (sides.Contains(TExtrudedSide::esBack)) {
       meshes.Back = BuildCap(cap, box.Depth / 2, {0, 0, 1});
+    }
   }
 
   /* Walls */
   if (sides.Contains(TExtrudedSide::esShaft)) {
     TMeshBuilder builder;
-    for (const TLocalContour& contour : contours)
+    for (const TLocalContour& contour : contours) {
       AddWalls(builder, contour, box.Depth);
+    }
     meshes.Shaft = builder.Take();
   }
   return meshes;

@@ -16,8 +16,9 @@ class TExtrudedSides {
  public:
   constexpr TExtrudedSides() = default;
   constexpr TExtrudedSides(std::initializer_list<TExtrudedSide> sides) {
-    for (const TExtrudedSide side : sides)
+    for (const TExtrudedSide side : sides) {
       m_bits |= Bit(side);
+    }
   }
 
   constexpr bool Contains(TExtrudedSide side) const { return (m_bits & Bit(side)) != 0; }

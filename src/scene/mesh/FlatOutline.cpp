@@ -26,16 +26,18 @@ TPoint2D CubicPoint(const TPoint2D& p0, const TOutlineSegment& segment, double t
 TBounds2D TFlatOutline::Bounds() const {
   TBounds2D bounds;
   for (const TFlatContour& contour : Contours) {
-    for (const TPoint2D& p : contour.Points)
+    for (const TPoint2D& p : contour.Points) {
       bounds.Include(p);
+    }
   }
   return bounds;
 }
 
 std::size_t TFlatOutline::PointCount() const {
   std::size_t count = 0;
-  for (const TFlatContour& contour : Contours)
+  for (const TFlatContour& contour : Contours) {
     count += contour.Points.size();
+  }
   return count;
 }
 
@@ -50,8 +52,9 @@ double FlatteningTolerance(const TOutline2D& outline, float flatness) {
 int CubicPointCount(double length, double tolerance) {
   const double count = std::nearbyint(length / tolerance);
   // Also keeps a NaN or a count beyond int from reaching the cast.
-  if (!(count > 2))
+  if (!(count > 2)) {
     return 2;
+  }
   return static_cast<int>(std::min(count, static_cast<double>(std::numeric_limits<int>::max())));
 }
 
@@ -75,8 +78,9 @@ TFlatOutline FlattenOutline(const TOutline2D& outline, float flatness) {
       out.Points.push_back(segment.End);
       current = segment.End;
     }
-    if (contour.Closed)
+    if (contour.Closed) {
       out.Points.push_back(contour.Start);
+    }
   }
   return flat;
 }

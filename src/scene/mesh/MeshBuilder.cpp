@@ -10,8 +10,9 @@ namespace merovin {
 TPoint3D Normalised(const TPoint3D& v, const TPoint3D& fallback) {
   const double x = v.X, y = v.Y, z = v.Z;
   const double length = std::sqrt(x * x + y * y + z * z);
-  if (!(length > 0) || !std::isfinite(length))
+  if (!(length > 0) || !std::isfinite(length)) {
     return fallback;
+  }
   return {static_cast<float>(x / length), static_cast<float>(y / length),
           static_cast<float>(z / length)};
 }
@@ -34,8 +35,9 @@ void TMeshBuilder::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c
   const TPoint3D& pa = m_mesh.Positions[a];
   const TPoint3D turn = Cross(m_mesh.Positions[b] - pa, m_mesh.Positions[c] - pa);
   // The convention wants the turn pointing into the solid.
-  if (Dot(turn, outward) > 0)
+  if (Dot(turn, outward) > 0) {
     std::swap(b, c);
+  }
   m_mesh.Indices.insert(m_mesh.Indices.end(), {a, b, c});
 }
 

@@ -18,15 +18,18 @@ void TOutline2D::CubicTo(const TPoint2D& control1, const TPoint2D& control2, con
 }
 
 void TOutline2D::Close() {
-  if (!m_contours.empty())
+  if (!m_contours.empty()) {
     m_contours.back().Closed = true;
+  }
 }
 
 TOutlineContour& TOutline2D::OpenContour() {
-  if (m_contours.empty())
+  if (m_contours.empty()) {
     throw std::logic_error("outline segment before any move");
-  if (m_contours.back().Closed)
+  }
+  if (m_contours.back().Closed) {
     MoveTo(m_contours.back().Start);
+  }
   return m_contours.back();
 }
 

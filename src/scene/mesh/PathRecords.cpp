@@ -49,8 +49,9 @@ std::vector<TPathRecord> ReadPathRecords(std::span<const std::byte> bytes) {
   }
   const auto count = static_cast<std::int32_t>(ReadWord(bytes, 0));
   const std::size_t available = (bytes.size() - kPathCountBytes) / kPathRecordBytes;
-  if (count < 0)
+  if (count < 0) {
     Reject("negative record count " + std::to_string(count));
+  }
   if (static_cast<std::size_t>(count) > available) {
     Reject("record " + std::to_string(available + 1) + " of " + std::to_string(count) +
            " is missing or truncated");

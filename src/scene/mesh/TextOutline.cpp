@@ -60,11 +60,13 @@ TOutline2D TextOutline(const QString& text, float width, float height, float fon
   option.setWrapMode(QTextOption::WordWrap);
   layout.setTextOption(option);
   layout.beginLayout();
-  qreal blockHeight = 0;
+  // Lines stack by the engine's whole-pixel heights; the block ends at the last one's descent.
+  qreal nextTop = 0, blockHeight = 0;
   for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
     line.setLineWidth(width);
-    line.setPosition({0, blockHeight});
-    blockHeight += line.height();
+    line.setPosition({0, nextTop});
+    blockHeight = nextTop + line.ascent() + line.descent();
+    nextTop += line.height();
   }
   layout.endLayout();
 

@@ -103,8 +103,9 @@ TEST_P(ArrowMeshTest, WallsJoinEveryDistinctPairAndFaceLeftOfTravel) {
   for (const TFlatContour& contour : flat.Contours) {
     for (std::size_t i = 0; i + 1 < contour.Points.size(); ++i) {
       const TPoint2D a = toBox(contour.Points[i]), b = toBox(contour.Points[i + 1]);
-      if (!(a == b))
+      if (!(a == b)) {
         edges.push_back({{a.X - 2, a.Y - 2}, {b.X - 2, b.Y - 2}});
+      }
     }
   }
   for (std::size_t t = 0; t < m_meshes.Shaft.TriangleCount(); ++t) {
@@ -115,8 +116,9 @@ TEST_P(ArrowMeshTest, WallsJoinEveryDistinctPairAndFaceLeftOfTravel) {
     for (const auto& [a, b] : edges) {
       const double dx = b.X - a.X, dy = b.Y - a.Y;
       const double along = ((centre.X - a.X) * dx + (centre.Y - a.Y) * dy) / (dx * dx + dy * dy);
-      if (along < 0.3 || along > 0.7)
+      if (along < 0.3 || along > 0.7) {
         continue;
+      }
       const double off = std::hypot(a.X + along * dx - centre.X, a.Y + along * dy - centre.Y);
       if (off < nearest) {
         nearest = off;
@@ -163,12 +165,14 @@ TEST(ArrowMeshTest, TailStartLandsBelowTheCentreOnTheLeft) {
 TOutline2D Square(float left, float top, float size, bool clockwise) {
   std::vector<TPoint2D> corners{
       {left, top}, {left + size, top}, {left + size, top + size}, {left, top + size}};
-  if (!clockwise)
+  if (!clockwise) {
     std::reverse(corners.begin() + 1, corners.end());
+  }
   TOutline2D outline;
   outline.MoveTo(corners[0]);
-  for (std::size_t i = 1; i < corners.size(); ++i)
+  for (std::size_t i = 1; i < corners.size(); ++i) {
     outline.LineTo(corners[i]);
+  }
   outline.Close();
   return outline;
 }
@@ -176,10 +180,12 @@ TOutline2D Square(float left, float top, float size, bool clockwise) {
 void Append(TOutline2D& to, const TOutline2D& from) {
   for (const TOutlineContour& contour : from.Contours()) {
     to.MoveTo(contour.Start);
-    for (const TOutlineSegment& s : contour.Segments)
+    for (const TOutlineSegment& s : contour.Segments) {
       to.LineTo(s.End);
-    if (contour.Closed)
+    }
+    if (contour.Closed) {
       to.Close();
+    }
   }
 }
 
@@ -243,8 +249,9 @@ TEST_P(EvenOddTest, NestedContoursAlternateWhateverTheirDirections) {
   EXPECT_EQ(CoverCount(meshes.Front, 13 - 6, 6.4f - 6), 0);
   // The caps cover 144 - 64 + 16.
   double area = 0;
-  for (std::size_t t = 0; t < meshes.Front.TriangleCount(); ++t)
+  for (std::size_t t = 0; t < meshes.Front.TriangleCount(); ++t) {
     area += Turn(meshes.Front, t).Z / 2;
+  }
   EXPECT_NEAR(area, 96, 1e-3);
 }
 

@@ -35,8 +35,9 @@ inline void ExpectUnitNormals(const TMesh3D& mesh) {
   for (const TPoint3D& p : mesh.Positions) {
     ASSERT_TRUE(std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z));
   }
-  for (const std::uint32_t index : mesh.Indices)
+  for (const std::uint32_t index : mesh.Indices) {
     ASSERT_LT(index, mesh.Positions.size());
+  }
   ASSERT_EQ(mesh.Indices.size() % 3, 0u);
 }
 
@@ -57,8 +58,9 @@ inline int CoverCount(const TMesh3D& mesh, float x, float y) {
              (static_cast<double>(q.Y) - p.Y) * (static_cast<double>(x) - p.X);
     };
     const double s1 = side(a, b), s2 = side(b, c), s3 = side(c, a);
-    if ((s1 >= 0 && s2 >= 0 && s3 >= 0) || (s1 <= 0 && s2 <= 0 && s3 <= 0))
+    if ((s1 >= 0 && s2 >= 0 && s3 >= 0) || (s1 <= 0 && s2 <= 0 && s3 <= 0)) {
       ++count;
+    }
   }
   return count;
 }

@@ -90,9 +90,8 @@ TEST_P(MalformedPathRecordsTest, IsRejectedWithClearMessage) {
 constexpr std::uint32_t kOne = 0x3F800000;
 
 std::vector<std::byte> Truncated() {
-  std::vector<std::byte> bytes = Bytes({2, 0, kOne, kOne, 1, kOne, kOne});
-  bytes.resize(bytes.size() - 5);
-  return bytes;
+  const std::vector<std::byte> whole = Bytes({2, 0, kOne, kOne, 1, kOne, kOne});
+  return {whole.begin(), whole.end() - 5};
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -157,15 +157,19 @@ TEST(CylinderMeshTest, StoredShaftHasRingAtHalfRadiusInEachCap) {
                                       kCylinderDefaultSubdivisionsHeight);
   int half = 0, full = 0, centre = 0;
   for (std::size_t i = 0; i < shaft.Positions.size(); ++i) {
-    if (std::abs(shaft.Normals[i].Y) != 1)
+    if (std::abs(shaft.Normals[i].Y) != 1) {
       continue;
+    }
     const float radius = std::hypot(shaft.Positions[i].X, shaft.Positions[i].Z);
-    if (std::abs(radius - 0.125f) < kTolerance)
+    if (std::abs(radius - 0.125f) < kTolerance) {
       ++half;
-    if (std::abs(radius - 0.25f) < kTolerance)
+    }
+    if (std::abs(radius - 0.25f) < kTolerance) {
       ++full;
-    if (radius == 0)
+    }
+    if (radius == 0) {
       ++centre;
+    }
   }
   EXPECT_EQ(centre, 2);
   EXPECT_EQ(half, 24);

@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QPainterPath>
 
 #include <algorithm>
 #include <vector>
@@ -19,6 +20,14 @@ constexpr float kLabelFontSize = 11;
 struct TExtent {
   float MinX = 1e9f, MaxX = -1e9f, MinY = 1e9f, MaxY = -1e9f;
 };
+
+// The labels' font at the tenfold layout size.
+QFont LayoutFont() {
+  QFont font(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(110);
+  return font;
+}
 
 TExtent ExtentOf(const TMesh3D& mesh) {
   TExtent e;
@@ -44,20 +53,21 @@ TEST(TextOutlineTest, PlusXLiesCentredInTheLabelBox) {
   EXPECT_GT(ink.MinY, -5);
   EXPECT_LT(ink.MaxY, 5);
 
-  // Where the font says the ink of the centred line lies, at the tenfold layout size. Its tight
-  // bounds come in whole pixels of that layout, a tenth of a label unit.
-  QFont font(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
-  font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(110);
+  // Where the glyphs' own outlines lie when the line is centred by the font's metrics, at the
+  // tenfold layout size. Flattening chords cut into curved edges by far less than a layout pixel,
+  // 0.1 units.
+  const QFont font = LayoutFont();
   const QFontMetricsF metrics(font);
-  const QRectF tight = metrics.tightBoundingRect("+X");
   const qreal left = (200 - metrics.horizontalAdvance("+X")) / 2;
   const qreal baseline = (100 - metrics.height()) / 2 + metrics.ascent();
-  constexpr float kPixel = 0.1f;
-  EXPECT_NEAR(ink.MinX, (left + tight.left()) / 10 - 10, kPixel);
-  EXPECT_NEAR(ink.MaxX, (left + tight.right()) / 10 - 10, kPixel);
-  EXPECT_NEAR(ink.MinY, (baseline + tight.top()) / 10 - 5, kPixel);
-  EXPECT_NEAR(ink.MaxY, (baseline + tight.bottom()) / 10 - 5, kPixel);
+  QPainterPath path;
+  path.addText(QPointF(left, baseline), font, "+X");
+  const QRectF glyphs = path.boundingRect();
+  constexpr float kChord = 0.02f;
+  EXPECT_NEAR(ink.MinX, glyphs.left() / 10 - 10, kChord);
+  EXPECT_NEAR(ink.MaxX, glyphs.right() / 10 - 10, kChord);
+  EXPECT_NEAR(ink.MinY, glyphs.top() / 10 - 5, kChord);
+  EXPECT_NEAR(ink.MaxY, glyphs.bottom() / 10 - 5, kChord);
 
   // Across, only the outer side bearings of '+' and 'X' part the ink from the centred advance;
   // in a sans-serif face each is under a tenth of the em, 1.1 units.
@@ -74,8 +84,9 @@ TEST(TextOutlineTest, TextIsUprightTowardMinusYAndReadsTowardPlusX) {
   const TOutlineContour& bar = outline.Contours().front();
   TBounds2D barBounds;
   barBounds.Include(bar.Start);
-  for (const TOutlineSegment& s : bar.Segments)
+  for (const TOutlineSegment& s : bar.Segments) {
     barBounds.Include(s.End);
+  }
   const TBounds2D all = ControlBounds(outline);
   EXPECT_EQ(barBounds.MinX, all.MinX);
   EXPECT_GT(barBounds.MinY, all.MinY);
@@ -83,14 +94,45 @@ TEST(TextOutlineTest, TextIsUprightTowardMinusYAndReadsTowardPlusX) {
   EXPECT_LT(barBounds.MaxX, (all.MinX + all.MaxX) / 2);
 }
 
+TEST(TextOutlineTest, WrappedLinesAreEachCentredAndTheBlockToo) {
+  // At 110 pixels "+X" alone is wider than half of 200, so "+X +X" breaks after the space.
+  const TBounds2D single = ControlBounds(TextOutline("+X", 200, 100, 110));
+  const TOutline2D wrapped = TextOutline("+X +X", 200, 100, 110);
+  TBounds2D upper, lower;
+  const TBounds2D all = ControlBounds(wrapped);
+  for (const TOutlineContour& contour : wrapped.Contours()) {
+    TBounds2D& line = contour.Start.Y < (all.MinY + all.MaxY) / 2 ? upper : lower;
+    line.Include(contour.Start);
+    for (const TOutlineSegment& s : contour.Segments) {
+      line.Include(s.End);
+    }
+  }
+  // Both lines "+X", so both sit where the single line does across.
+  EXPECT_NEAR(upper.MinX, single.MinX, 1e-3);
+  EXPECT_NEAR(upper.MaxX, single.MaxX, 1e-3);
+  EXPECT_NEAR(lower.MinX, single.MinX, 1e-3);
+  EXPECT_NEAR(lower.MaxX, single.MaxX, 1e-3);
+  // Lines follow each other at the font's line height, which the engine rounds up to a pixel.
+  const qreal lineHeight = QFontMetricsF(LayoutFont()).height();
+  EXPECT_GE(lower.MinY - upper.MinY, lineHeight - 1e-3);
+  EXPECT_LT(lower.MinY - upper.MinY, lineHeight + 1);
+  // The block, from the first line's top to the last one's descent, is centred like the single
+  // line; so the two lines' ink lies half a line pitch about the single line's.
+  const float pitch = lower.MinY - upper.MinY;
+  EXPECT_NEAR(upper.MinY + pitch / 2, single.MinY, 1e-3);
+  EXPECT_NEAR(lower.MaxY - pitch / 2, single.MaxY, 1e-3);
+}
+
 TEST(TextOutlineTest, CapsAreThePlaneFacesOfTheLabelDepth) {
   const TExtrudedMeshes meshes =
       BuildTextMeshes("-Z", kLabelBox, kLabelFontSize, 1, kAllExtrudedSides);
   ASSERT_FALSE(meshes.Front.Positions.empty());
-  for (const TPoint3D& p : meshes.Front.Positions)
+  for (const TPoint3D& p : meshes.Front.Positions) {
     ASSERT_EQ(p.Z, -0.15f);
-  for (const TPoint3D& p : meshes.Back.Positions)
+  }
+  for (const TPoint3D& p : meshes.Back.Positions) {
     ASSERT_EQ(p.Z, 0.15f);
+  }
   for (std::size_t t = 0; t < meshes.Front.TriangleCount(); ++t) {
     ASSERT_GT(Turn(meshes.Front, t).Z, 0);
   }
@@ -100,8 +142,9 @@ TOutline2D Reversed(const TOutline2D& outline) {
   TOutline2D reversed;
   for (const TOutlineContour& contour : outline.Contours()) {
     std::vector<TPoint2D> starts{contour.Start};
-    for (const TOutlineSegment& s : contour.Segments)
+    for (const TOutlineSegment& s : contour.Segments) {
       starts.push_back(s.End);
+    }
     reversed.MoveTo(starts.back());
     for (std::size_t i = contour.Segments.size(); i-- > 0;) {
       const TOutlineSegment& s = contour.Segments[i];
@@ -111,8 +154,9 @@ TOutline2D Reversed(const TOutline2D& outline) {
         reversed.LineTo(starts[i]);
       }
     }
-    if (contour.Closed)
+    if (contour.Closed) {
       reversed.Close();
+    }
   }
   return reversed;
 }
