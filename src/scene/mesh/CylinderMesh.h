@@ -9,7 +9,8 @@ inline constexpr int kCylinderDefaultSubdivisionsHeight = 1;
 
 // A closed cylinder along Y from -height/2 to +height/2, diameters width along X and depth along Z:
 // a smooth side of subdivisionsAxes faces in subdivisionsHeight bands and flat caps facing -Y and
-// +Y of subdivisionsCap rings. Throws std::invalid_argument for fewer than 3 axes, 1 ring, 1 band.
+// +Y of subdivisionsCap rings. Sizes are not negative. Throws std::invalid_argument for fewer than
+// 3 axes, 1 ring, 1 band.
 TMesh3D BuildCylinder(float width, float height, float depth, int subdivisionsAxes,
                       int subdivisionsCap, int subdivisionsHeight);
 

@@ -55,6 +55,10 @@ struct TArrowCase {
   float BarbY;
 };
 
+void PrintTo(const TArrowCase& c, std::ostream* os) {
+  *os << "Flatness " << c.Flatness;
+}
+
 class ArrowMeshTest : public testing::TestWithParam<TArrowCase> {
  protected:
   TExtrudedMeshes m_meshes =
@@ -223,6 +227,11 @@ struct TNestingCase {
   bool MiddleClockwise;
   bool InnerClockwise;
 };
+
+void PrintTo(const TNestingCase& c, std::ostream* os) {
+  const auto way = [](bool clockwise) { return clockwise ? "clockwise" : "anticlockwise"; };
+  *os << way(c.OuterClockwise) << ", " << way(c.MiddleClockwise) << ", " << way(c.InnerClockwise);
+}
 
 class EvenOddTest : public testing::TestWithParam<TNestingCase> {};
 

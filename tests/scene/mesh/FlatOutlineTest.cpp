@@ -17,6 +17,10 @@ struct TArrowFlatCase {
   double MinX, MaxX, MinY, MaxY;
 };
 
+void PrintTo(const TArrowFlatCase& c, std::ostream* os) {
+  *os << "Flatness " << c.Flatness;
+}
+
 class ArrowFlatteningTest : public testing::TestWithParam<TArrowFlatCase> {};
 
 TEST_P(ArrowFlatteningTest, CountsAndExtents) {
@@ -87,6 +91,10 @@ struct TCountCase {
   float EndX;
   std::size_t Points;
 };
+
+void PrintTo(const TCountCase& c, std::ostream* os) {
+  *os << "end x " << c.EndX;
+}
 
 class CubicCountTest : public testing::TestWithParam<TCountCase> {};
 

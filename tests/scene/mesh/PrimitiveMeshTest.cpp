@@ -107,6 +107,10 @@ struct TSubdivisionCase {
   int Height;
 };
 
+void PrintTo(const TSubdivisionCase& c, std::ostream* os) {
+  *os << c.Axes << " axes, " << c.Cap << " cap rings, " << c.Height << " height bands";
+}
+
 class PrimitiveSubdivisionTest : public testing::TestWithParam<TSubdivisionCase> {};
 
 TEST_P(PrimitiveSubdivisionTest, CylinderIsClosedConvexAndSpansItsBox) {
