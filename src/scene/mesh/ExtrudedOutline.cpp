@@ -9,8 +9,6 @@ namespace merovin {
 
 namespace {
 
-constexpr double kEmptyExtent = 0.001;
-
 struct TLocalContour {
   std::vector<TPoint2D> Points;  // no point repeats its predecessor, nor the first the last
   bool Closed = false;
@@ -86,9 +84,8 @@ void AddWalls(TMeshBuilder& builder, const TLocalContour& contour, float depth) 
 
 TBoxMapping StretchMapping(const TFlatOutline& flat, float width, float height) {
   const TBounds2D bounds = flat.Bounds();
-  const auto extent = [](float e) { return e == 0 ? kEmptyExtent : static_cast<double>(e); };
-  const double scaleX = width / extent(bounds.Width());
-  const double scaleY = height / extent(bounds.Height());
+  const double scaleX = width / FlooredExtent(bounds.Width());
+  const double scaleY = height / FlooredExtent(bounds.Height());
   return [bounds, scaleX, scaleY](const TPoint2D& p) {
     return TPoint2D{static_cast<float>((static_cast<double>(p.X) - bounds.MinX) * scaleX),
                     static_cast<float>((static_cast<double>(p.Y) - bounds.MinY) * scaleY)};

@@ -23,6 +23,8 @@ class TExtrudedSides {
 
   constexpr bool Contains(TExtrudedSide side) const { return (m_bits & Bit(side)) != 0; }
 
+  friend constexpr bool operator==(TExtrudedSides, TExtrudedSides) = default;
+
  private:
   static constexpr std::uint8_t Bit(TExtrudedSide side) {
     return static_cast<std::uint8_t>(1u << static_cast<unsigned>(side));
@@ -51,8 +53,7 @@ struct TOutlineBox {
 // Places a flattened outline point in the box [0, Width] x [0, Height]; y stays downward.
 using TBoxMapping = std::function<TPoint2D(const TPoint2D&)>;
 
-// Stretches the bounds of the flattened points onto the whole box, an empty extent counting as
-// 0.001.
+// Stretches the bounds of the flattened points onto the whole box, extents floored.
 TBoxMapping StretchMapping(const TFlatOutline& flat, float width, float height);
 
 TBoxMapping ScaleMapping(float factor);

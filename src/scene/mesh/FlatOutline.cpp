@@ -41,11 +41,14 @@ std::size_t TFlatOutline::PointCount() const {
   return count;
 }
 
+double FlooredExtent(float extent) {
+  return extent == 0 ? kEmptyExtent : static_cast<double>(extent);
+}
+
 double FlatteningTolerance(const TOutline2D& outline, float flatness) {
   const TBounds2D bounds = ControlBounds(outline);
-  const auto extent = [](float e) { return e == 0 ? kEmptyExtent : static_cast<double>(e); };
   const double tolerance =
-      flatness * std::min(extent(bounds.Width()), extent(bounds.Height())) / 100;
+      flatness * std::min(FlooredExtent(bounds.Width()), FlooredExtent(bounds.Height())) / 100;
   return std::max(tolerance, kMinTolerance);
 }
 

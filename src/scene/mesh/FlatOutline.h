@@ -19,8 +19,10 @@ struct TFlatOutline {
   std::size_t PointCount() const;
 };
 
-// Flatness * min(width, height) / 100 of the control bounds, an empty extent counting as 0.001,
-// and at least 0.05.
+// An outline's width or height as flattening and stretching take it: 0 counts as 0.001.
+double FlooredExtent(float extent);
+
+// Flatness * min(width, height) / 100 of the control bounds, extents floored, and at least 0.05.
 double FlatteningTolerance(const TOutline2D& outline, float flatness);
 
 // The points a cubic becomes: length / tolerance rounded to nearest, halves to even, at least 2.
