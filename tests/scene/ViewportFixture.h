@@ -17,7 +17,8 @@ namespace merovin {
 // A shape made of any mesh and one material, for placing test geometry in the scene.
 class TTestShape : public TShape3D {
  public:
-  TTestShape(TMesh3D mesh, const TMaterial& material) : m_mesh(std::move(mesh)), m_material(material) {}
+  TTestShape(TMesh3D mesh, const TMaterial& material)
+      : m_mesh(std::move(mesh)), m_material(material) {}
   TMaterial& Material() { return m_material; }
 
  protected:

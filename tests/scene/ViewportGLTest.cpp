@@ -15,8 +15,10 @@ constexpr int kChannelTolerance = 3;
 
 void ExpectColorNear(QRgb actual, QRgb expected, int tolerance = kChannelTolerance) {
   EXPECT_NEAR(qRed(actual), qRed(expected), tolerance) << std::hex << actual << " vs " << expected;
-  EXPECT_NEAR(qGreen(actual), qGreen(expected), tolerance) << std::hex << actual << " vs " << expected;
-  EXPECT_NEAR(qBlue(actual), qBlue(expected), tolerance) << std::hex << actual << " vs " << expected;
+  EXPECT_NEAR(qGreen(actual), qGreen(expected), tolerance)
+      << std::hex << actual << " vs " << expected;
+  EXPECT_NEAR(qBlue(actual), qBlue(expected), tolerance)
+      << std::hex << actual << " vs " << expected;
 }
 
 // The centre of the pixels that differ from white.
@@ -185,8 +187,8 @@ TEST_F(LitFixture, ALitShapeShowsTheLightingRulesColourAndHalfOfItAtHalfOpacity)
   ExpectColorNear(Render().pixel(pixel), expected);
 
   square->SetOpacity(0.5f);
-  const QRgb half = qRgb((qRed(expected) + 255) / 2, (qGreen(expected) + 255) / 2,
-                         (qBlue(expected) + 255) / 2);
+  const QRgb half =
+      qRgb((qRed(expected) + 255) / 2, (qGreen(expected) + 255) / 2, (qBlue(expected) + 255) / 2);
   ExpectColorNear(Render().pixel(pixel), half);
 }
 

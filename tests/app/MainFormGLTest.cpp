@@ -1,0 +1,278 @@
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+#include <cmath>
+
+#include "ConeMesh.h"
+#include "HandClock.h"
+#include "frmuMain.h"
+
+namespace merovin {
+namespace {
+
+constexpr float kTolerance = 1e-5f;
+
+void ExpectPointNear(const TPoint3D& actual, const TPoint3D& expected,
+                     float tolerance = kTolerance) {
+  EXPECT_NEAR(actual.X, expected.X, tolerance);
+  EXPECT_NEAR(actual.Y, expected.Y, tolerance);
+  EXPECT_NEAR(actual.Z, expected.Z, tolerance);
+}
+
+// The main form on a hand-driven animation clock, shown on the test screen.
+class MainForm : public testing::Test {
+ protected:
+  void SetUp() override {
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  }
+
+  void Tick(int count, int ms = 30) {
+    for (int i = 0; i < count; ++i)
+      hand.Advance(ms);
+  }
+
+  // Drags a dial with the left button from one point to another in its own coordinates.
+  void Drag(QWidget* dial, QPoint from, QPoint to) {
+    QTest::mousePress(dial, Qt::LeftButton, {}, from);
+    QTest::mouseMove(dial, to);
+    QTest::mouseRelease(dial, Qt::LeftButton, {}, to);
+  }
+
+  QImage RenderView() {
+    QSignalSpy swapped(form.Viewport3D1, &QOpenGLWindow::frameSwapped);
+    form.Viewport3D1->RequestRedraw();
+    EXPECT_TRUE(swapped.wait(5000));
+    return form.Viewport3D1->grabFramebuffer().convertToFormat(QImage::Format_ARGB32);
+  }
+
+  THandClock hand;
+  TfrmMain form{hand.clock};
+};
+
+TEST_F(MainForm, HoldsEveryComponentInItsPlace) {
+  const void* fields[] = {
+      form.Viewport3D1,     form.Light1,          form.Dummy1,          form.CylinderY,
+      form.CylinderX,       form.CylinderZ,       form.ConeY,           form.ConeX,
+      form.ConeZ,           form.Text3DX,         form.Text3DY,         form.Text3DZ,
+      form.Text3DX_M,       form.Text3DY_M,       form.Text3DZ_M,       form.Path3DZ,
+      form.Path3DY,         form.Path3DX,         form.Grid3D1,         form.Layout1,
+      form.ArcDial_X,       form.Label_X,         form.FloatAnimationX, form.ArcDial_Y,
+      form.Label_Y,         form.FloatAnimationY, form.ArcDial_Z,       form.Label_Z,
+      form.FloatAnimationZ, form.Button1,         form.StyleBook1};
+  EXPECT_EQ(std::size(fields), 31u);
+  for (const void* field : fields)
+    EXPECT_NE(field, nullptr);
+
+  const auto viewChildren = form.Viewport3D1->Children();
+  ASSERT_EQ(viewChildren.size(), 3u);
+  EXPECT_EQ(viewChildren[0].get(), form.Light1);
+  EXPECT_EQ(viewChildren[1].get(), form.Dummy1);
+  EXPECT_EQ(viewChildren[2].get(), form.Grid3D1);
+  const TControl3D* frameOrder[] = {form.CylinderY, form.CylinderX, form.CylinderZ, form.ConeY,
+                                    form.ConeX,     form.ConeZ,     form.Text3DX,   form.Text3DY,
+                                    form.Text3DZ,   form.Text3DX_M, form.Text3DY_M, form.Text3DZ_M,
+                                    form.Path3DZ,   form.Path3DY,   form.Path3DX};
+  const auto frameChildren = form.Dummy1->Children();
+  ASSERT_EQ(frameChildren.size(), std::size(frameOrder));
+  for (std::size_t i = 0; i < std::size(frameOrder); ++i) {
+    EXPECT_EQ(frameChildren[i].get(), frameOrder[i]) << "child " << i;
+  }
+  EXPECT_FALSE(form.Dummy1->HitTest());
+  EXPECT_EQ(form.Label_X->parentWidget(), form.ArcDial_X);
+  EXPECT_EQ(form.ArcDial_Z->parentWidget(), form.Layout1);
+  EXPECT_EQ(form.Button1->Text(), "Default Position");
+  EXPECT_EQ(form.Caption(), "Merovin");
+}
+
+TEST_F(MainForm, StartsInTheStoredOrientationWithNothingTurned) {
+  EXPECT_EQ(form.Dummy1->Quaternion(), kIdentityQuaternion);
+  EXPECT_EQ(form.Dummy1->RotationAngle().Point(), (TPoint3D{0, 0, 0}));
+  for (const TArcDial* dial : {form.ArcDial_X, form.ArcDial_Y, form.ArcDial_Z}) {
+    EXPECT_EQ(dial->Value(), 0);
+    EXPECT_EQ(dial->Frequency(), 10);
+  }
+  EXPECT_FALSE(hand.running);
+}
+
+TEST_F(MainForm, TheBarKeepsItsHeightAndItsControlsTheirPlacesOnResize) {
+  for (const QSize size : {QSize(688, 552), QSize(900, 700), QSize(500, 400)}) {
+    SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
+    form.resize(size);
+    EXPECT_EQ(form.Layout1->geometry(), QRect(0, size.height() - 50, size.width(), 50));
+    EXPECT_EQ(form.Viewport3D1->size(), QSize(size.width(), size.height() - 50));
+    EXPECT_EQ(form.ArcDial_X->geometry(), QRect(8, 12, 30, 30));
+    EXPECT_EQ(form.ArcDial_Y->geometry(), QRect(48, 12, 30, 30));
+    EXPECT_EQ(form.ArcDial_Z->geometry(), QRect(88, 12, 30, 30));
+    EXPECT_EQ(form.Button1->geometry(), QRect(144, 12, 145, 29));
+  }
+}
+
+TEST_F(MainForm, ADialDragTurnsTheFrameAndTheButtonBringsItBackExactly) {
+  Drag(form.ArcDial_X, {29, 15}, {15, 0});
+  EXPECT_EQ(form.ArcDial_X->Value(), 90);
+  Drag(form.ArcDial_Z, {29, 15}, {0, 15});
+  EXPECT_EQ(form.ArcDial_Z->Value(), -180);
+  EXPECT_EQ(form.Dummy1->RotationAngle().Point(), (TPoint3D{90, 0, -180}));
+  EXPECT_EQ(form.Dummy1->Quaternion(),
+            StepQuaternion(90, {1, 0, 0}) * StepQuaternion(-180, {0, 0, 1}));
+
+  QTest::mouseClick(form.Button1, Qt::LeftButton);
+  Tick(16);
+  EXPECT_NE(form.Dummy1->Quaternion(), kIdentityQuaternion);
+  Tick(1);
+  EXPECT_EQ(form.Dummy1->Quaternion(), kIdentityQuaternion);
+  EXPECT_EQ(form.Dummy1->LocalMatrix(), kIdentityMatrix);
+  EXPECT_FALSE(hand.running);
+}
+
+TEST_F(MainForm, TabFromTheStartReachesTheButtonAndSpaceStartsTheReset) {
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  Drag(form.ArcDial_Y, {29, 15}, {15, 29});
+  EXPECT_EQ(form.ArcDial_Y->Value(), -90);
+  QTest::keyClick(&form, Qt::Key_Tab);
+  EXPECT_TRUE(form.Button1->hasFocus());
+  QTest::keyClick(form.Button1, Qt::Key_Space);
+  EXPECT_TRUE(form.FloatAnimationY->Running());
+  Tick(17);
+  EXPECT_EQ(form.ArcDial_Y->Value(), 0);
+  EXPECT_EQ(form.Dummy1->Quaternion(), kIdentityQuaternion);
+}
+
+struct HeadCase {
+  TCone* TfrmMain::*head;
+  TPoint3D apex, baseCentre, firstCorner;
+};
+
+TEST_F(MainForm, HeadsSitOnTheShaftsPointingOutward) {
+  const HeadCase cases[] = {
+      {&TfrmMain::ConeX, {9, 0, 0}, {7, 0, 0}, {7, 1, 0}},
+      {&TfrmMain::ConeY, {0, 9, 0}, {0, 7, 0}, {-1, 7, 0}},
+      {&TfrmMain::ConeZ, {0, 0, 9}, {0, 0, 7}, {1, 0, 7}},
+  };
+  for (const auto& c : cases) {
+    const TCone& head = *(form.*c.head);
+    const TMatrix3D& m = head.AbsoluteMatrix();
+    ExpectPointNear(TransformPoint({0, -1, 0}, m), c.apex);
+    ExpectPointNear(TransformPoint({0, 1, 0}, m), c.baseCentre);
+    ExpectPointNear(TransformPoint({1, 1, 0}, m), c.firstCorner);
+    const TMesh3D mesh = BuildCone(2, 2, 2, 3, 1, 1);
+    EXPECT_EQ(head.Surfaces().front().Mesh.Positions, mesh.Positions);
+  }
+}
+
+struct ShaftCase {
+  TCylinder* TfrmMain::*shaft;
+  TPoint3D axis;
+};
+
+TEST_F(MainForm, ShaftsSpanMinus7To7AlongTheirAxes) {
+  const ShaftCase cases[] = {{&TfrmMain::CylinderX, {1, 0, 0}},
+                             {&TfrmMain::CylinderY, {0, 1, 0}},
+                             {&TfrmMain::CylinderZ, {0, 0, 1}}};
+  for (const auto& c : cases) {
+    const TMatrix3D& m = (form.*c.shaft)->AbsoluteMatrix();
+    const TPoint3D ends[2] = {TransformPoint({0, -7, 0}, m), TransformPoint({0, 7, 0}, m)};
+    ExpectPointNear(ends[0] + ends[1], {0, 0, 0});
+    EXPECT_NEAR(std::abs(Dot(ends[1], c.axis)), 7, kTolerance);
+  }
+}
+
+struct LabelCase {
+  TText3D* TfrmMain::*label;
+  TPoint3D centre, readsToward, textUp, frontFaces;
+};
+
+TEST_F(MainForm, LabelsStandAtTheirPlacesFacingTheirWays) {
+  const LabelCase cases[] = {
+      {&TfrmMain::Text3DX, {10, 0, 0}, {1, 0, 0}, {0, -1, 0}, {0, 0, -1}},
+      {&TfrmMain::Text3DX_M, {-8, 0, 0}, {1, 0, 0}, {0, -1, 0}, {0, 0, -1}},
+      {&TfrmMain::Text3DY, {0, 10, 0}, {0, 1, 0}, {0, 0, -1}, {-1, 0, 0}},
+      {&TfrmMain::Text3DY_M, {0, -8, 0}, {0, 1, 0}, {0, 0, -1}, {-1, 0, 0}},
+      {&TfrmMain::Text3DZ, {0, 0, 10}, {0, 0, 1}, {-1, 0, 0}, {0, -1, 0}},
+      {&TfrmMain::Text3DZ_M, {0, 0, -8}, {0, 0, 1}, {-1, 0, 0}, {0, -1, 0}},
+  };
+  for (const auto& c : cases) {
+    const TText3D& label = *(form.*c.label);
+    SCOPED_TRACE(label.Text().toStdString());
+    const TMatrix3D& m = label.AbsoluteMatrix();
+    ExpectPointNear(label.AbsolutePosition(), c.centre);
+    // A box of 20 x 10 label units at scale 0.1 spans 2 x 1 scene units.
+    ExpectPointNear(TransformVector({10, 0, 0}, m), c.readsToward);
+    ExpectPointNear(TransformVector({0, -10, 0}, m), c.textUp);
+    ExpectPointNear(TransformVector({0, 0, -1}, m) * (1 / label.Scale().X()), c.frontFaces);
+    EXPECT_EQ(label.AbsoluteOpacity(), 0.5f);
+  }
+}
+
+TEST_F(MainForm, ChildrenMoveRigidlyWithDummy1) {
+  std::vector<TMatrix3D> locals;
+  for (const auto& child : form.Dummy1->Children())
+    locals.push_back(child->LocalMatrix());
+  Drag(form.ArcDial_X, {29, 15}, {15, 0});
+  Drag(form.ArcDial_Y, {29, 15}, {0, 29});
+  const TMatrix3D& turn = form.Dummy1->AbsoluteMatrix();
+  EXPECT_NE(turn, kIdentityMatrix);
+  std::size_t i = 0;
+  for (const auto& child : form.Dummy1->Children()) {
+    EXPECT_EQ(child->LocalMatrix(), locals[i++]);
+    EXPECT_EQ(child->AbsoluteMatrix(), child->LocalMatrix() * turn);
+  }
+}
+
+// Colour family of a pixel: which channel stands out.
+char Dominant(QRgb p) {
+  const int r = qRed(p), g = qGreen(p), b = qBlue(p);
+  if (b > r + 40 && b > g + 40)
+    return 'b';
+  if (g > r + 40 && g > b + 40)
+    return 'g';
+  if (r > g + 40 && r > b + 40)
+    return 'r';
+  return '-';
+}
+
+TEST_F(MainForm, TheViewShowsTheFrameAtZeroDialAngles) {
+  const QImage view = RenderView();
+  ASSERT_EQ(view.size(), QSize(688, 502));
+  // Inside each head just short of its apex, and just beyond it.
+  EXPECT_EQ(Dominant(view.pixel(612, 251)), 'b');
+  EXPECT_EQ(Dominant(view.pixel(621, 251)), '-');
+  EXPECT_EQ(Dominant(view.pixel(344, 469)), 'g');
+  EXPECT_EQ(Dominant(view.pixel(344, 478)), '-');
+  // The Z head faces the viewer with its base, right of the Y shaft that passes in front of it.
+  EXPECT_EQ(Dominant(view.pixel(354, 196)), 'r');
+  EXPECT_EQ(Dominant(view.pixel(344, 188)), 'g');
+  // Shafts.
+  EXPECT_EQ(Dominant(view.pixel(450, 251)), 'b');
+  EXPECT_EQ(Dominant(view.pixel(344, 330)), 'r');
+  EXPECT_EQ(Dominant(view.pixel(344, 100)), 'g');
+  EXPECT_EQ(view.pixel(5, 5), 0xFFFFFFFFu);
+}
+
+TEST_F(MainForm, LabelsShowAtHalfStrengthAndTheArrowsMiddleShowsTheBackground) {
+  const QImage view = RenderView();
+  // "+X" spans x 9 to 11, y -0.5 to 0.5 in the plane z = 0; lit blue at half over white keeps red
+  // and green near half.
+  int labelPixels = 0;
+  for (int y = 236; y <= 266; ++y) {
+    for (int x = 625; x <= 680; ++x) {
+      const QRgb p = view.pixel(x, y);
+      if (qBlue(p) - qRed(p) < 60)
+        continue;
+      ++labelPixels;
+      EXPECT_NEAR(qRed(p), 128, 8) << x << ", " << y;
+      EXPECT_NEAR(qGreen(p), 128, 8) << x << ", " << y;
+    }
+  }
+  EXPECT_GT(labelPixels, 20);
+  // The middle of the Y arrow, local (-1.6, 0), lands at (1.6, 6, 0): white or grid grey there.
+  const QRgb middle = view.pixel(388, 405);
+  EXPECT_EQ(qRed(middle), qGreen(middle));
+  EXPECT_EQ(qGreen(middle), qBlue(middle));
+}
+
+}  // namespace
+}  // namespace merovin
