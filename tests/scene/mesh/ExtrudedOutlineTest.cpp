@@ -154,6 +154,28 @@ TEST(ArrowMeshTest, WallsFaceAwayFromTheBand) {
   }
 }
 
+TEST(ArrowMeshTest, CapsCoverTheAreaBetweenTheRims) {
+  // Flatness 1: the inner rim lies wholly inside the outer one, so the band's area is the
+  // difference of the two polygons' areas (shoelace formula).
+  const TFlatOutline flat = FlattenOutline(ArrowOutline(), 1);
+  const TBoxMapping toBox = StretchMapping(flat, kArrowBox.Width, kArrowBox.Height);
+  std::vector<double> areas;
+  for (const TFlatContour& contour : flat.Contours) {
+    double twice = 0;
+    for (std::size_t i = 0; i + 1 < contour.Points.size(); ++i) {
+      const TPoint2D a = toBox(contour.Points[i]), b = toBox(contour.Points[i + 1]);
+      twice += static_cast<double>(a.X) * b.Y - static_cast<double>(b.X) * a.Y;
+    }
+    areas.push_back(std::abs(twice) / 2);
+  }
+  const TExtrudedMeshes meshes = BuildPathMeshes(ArrowOutline(), kArrowBox, 1, kAllExtrudedSides);
+  double covered = 0;
+  for (std::size_t t = 0; t < meshes.Front.TriangleCount(); ++t) {
+    covered += Turn(meshes.Front, t).Z / 2;
+  }
+  EXPECT_NEAR(covered, areas[0] - areas[1], 1e-4);
+}
+
 TEST(ArrowMeshTest, TailStartLandsBelowTheCentreOnTheLeft) {
   const TExtrudedMeshes meshes = BuildPathMeshes(ArrowOutline(), kArrowBox, 1, kAllExtrudedSides);
   // Path (88.9792, 217.7342) in bounds 5.1015..246.3591 x 9.9753..220.2171: y downward stays +Y.
