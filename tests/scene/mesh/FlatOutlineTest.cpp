@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <vector>
 
 #include "ArrowOutline.h"
@@ -85,6 +86,23 @@ TEST(FlatOutlineTest, LinesStaySingleEdgesAndOpenContoursDoNotClose) {
   EXPECT_EQ(flat.Contours[0].Points, (std::vector<TPoint2D>{{0, 0}, {10, 0}, {10, 10}}));
   EXPECT_FALSE(flat.Contours[0].Closed);
   EXPECT_EQ(flat.Contours[1].Points, (std::vector<TPoint2D>{{20, 20}, {30, 20}, {20, 20}}));
+}
+
+TEST(Outline2DTest, SegmentAfterCloseStartsAtTheClosedContoursStart) {
+  TOutline2D outline;
+  EXPECT_THROW(outline.LineTo({1, 1}), std::logic_error);
+  outline.MoveTo({2, 3});
+  outline.LineTo({5, 3});
+  outline.Close();
+  outline.CubicTo({6, 6}, {7, 7}, {8, 8});
+  ASSERT_EQ(outline.Contours().size(), 2u);
+  EXPECT_EQ(outline.Contours()[1].Start, (TPoint2D{2, 3}));
+  EXPECT_FALSE(outline.Contours()[1].Closed);
+  const TBounds2D bounds = ControlBounds(outline);
+  EXPECT_EQ(bounds.MinX, 2);
+  EXPECT_EQ(bounds.MinY, 3);
+  EXPECT_EQ(bounds.MaxX, 8);
+  EXPECT_EQ(bounds.MaxY, 8);
 }
 
 struct TCountCase {
