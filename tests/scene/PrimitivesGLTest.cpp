@@ -31,6 +31,8 @@ struct PrimitiveCase {
   std::function<std::unique_ptr<TShape3D>()> make;
 };
 
+void PrintTo(const PrimitiveCase& primitive, std::ostream* out) { *out << primitive.name; }
+
 const PrimitiveCase kPrimitives[] = {
     {"cylinder",
      [] {
