@@ -1,0 +1,260 @@
+"""A person's hands and eyes on an X display: start a program, find its window, point, type, look, close."""
+
+import ctypes
+import os
+import subprocess
+import tempfile
+import time
+
+_ClientMessage = 33
+_ZPixmap = 2
+_AllPlanes = ctypes.c_ulong(~0 & 0xFFFFFFFFFFFFFFFF)
+
+
+class _XClientMessageEvent(ctypes.Structure):
+    _fields_ = [
+        ("type", ctypes.c_int),
+        ("serial", ctypes.c_ulong),
+        ("send_event", ctypes.c_int),
+        ("display", ctypes.c_void_p),
+        ("window", ctypes.c_ulong),
+        ("message_type", ctypes.c_ulong),
+        ("format", ctypes.c_int),
+        ("data", ctypes.c_long * 5),
+    ]
+
+
+class _XEvent(ctypes.Union):
+    # Xlib's XEvent is 24 longs whatever its member.
+    _fields_ = [("xclient", _XClientMessageEvent), ("pad", ctypes.c_long * 24)]
+
+
+class _XImage(ctypes.Structure):
+    _fields_ = [
+        ("width", ctypes.c_int),
+        ("height", ctypes.c_int),
+        ("xoffset", ctypes.c_int),
+        ("format", ctypes.c_int),
+        ("data", ctypes.POINTER(ctypes.c_ubyte)),
+        ("byte_order", ctypes.c_int),
+        ("bitmap_unit", ctypes.c_int),
+        ("bitmap_bit_order", ctypes.c_int),
+        ("bitmap_pad", ctypes.c_int),
+        ("depth", ctypes.c_int),
+        ("bytes_per_line", ctypes.c_int),
+        ("bits_per_pixel", ctypes.c_int),
+        ("red_mask", ctypes.c_ulong),
+        ("green_mask", ctypes.c_ulong),
+        ("blue_mask", ctypes.c_ulong),
+    ]
+
+
+def _xlib():
+    lib = ctypes.CDLL("libX11.so.6")
+    lib.XOpenDisplay.restype = ctypes.c_void_p
+    lib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    lib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    lib.XDefaultRootWindow.restype = ctypes.c_ulong
+    lib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    lib.XInternAtom.restype = ctypes.c_ulong
+    lib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    lib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                               ctypes.POINTER(_XEvent)]
+    lib.XFlush.argtypes = [ctypes.c_void_p]
+    lib.XGetImage.restype = ctypes.POINTER(_XImage)
+    lib.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                              ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+    lib.XDestroyImage.argtypes = [ctypes.POINTER(_XImage)]
+    return lib
+
+
+class TimedOut(AssertionError):
+    pass
+
+
+def wait_for(what, probe, timeout_sec, interval_sec=0.02):
+    """Calls probe until it returns something true and returns that; fails after timeout_sec."""
+    deadline = time.monotonic() + timeout_sec
+    while True:
+        result = probe()
+        if result:
+            return result
+        if time.monotonic() >= deadline:
+            raise TimedOut(f"no {what} within {timeout_sec} s")
+        time.sleep(interval_sec)
+
+
+class Image:
+    """Packed 8-bit RGB pixels, rows top to bottom."""
+
+    def __init__(self, width, height, rgb):
+        self.width = width
+        self.height = height
+        self.rgb = bytes(rgb)
+
+    def pixel(self, x, y):
+        if not (0 <= x < self.width and 0 <= y < self.height):
+            raise IndexError(f"({x}, {y}) outside {self.width} x {self.height}")
+        i = 3 * (y * self.width + x)
+        return tuple(self.rgb[i:i + 3])
+
+    def crop(self, x, y, width, height):
+        rows = (self.rgb[3 * ((y + r) * self.width + x):3 * ((y + r) * self.width + x + width)]
+                for r in range(height))
+        return Image(width, height, b"".join(rows))
+
+    def pixels(self):
+        return (tuple(self.rgb[i:i + 3]) for i in range(0, len(self.rgb), 3))
+
+    def max_difference(self, other):
+        """The largest difference of one channel of one pixel."""
+        if (self.width, self.height) != (other.width, other.height):
+            raise ValueError(f"images of {self.width} x {self.height} and {other.width} x {other.height}")
+        return max((abs(a - b) for a, b in zip(self.rgb, other.rgb)), default=0)
+
+    def __eq__(self, other):
+        return isinstance(other, Image) and (self.width, self.height, self.rgb) == (
+            other.width, other.height, other.rgb)
+
+    def save_png(self, path):
+        header = f"P6\n{self.width} {self.height}\n255\n".encode()
+        subprocess.run(["convert", "ppm:-", f"png:{path}"], input=header + self.rgb, check=True)
+
+
+class Display:
+    """One Xlib connection to $DISPLAY, for what xdotool cannot do: reading the screen and asking a window to close."""
+
+    def __init__(self):
+        self._x = _xlib()
+        self._display = self._x.XOpenDisplay(None)
+        if not self._display:
+            raise RuntimeError(f"cannot open X display {os.environ.get('DISPLAY')!r}")
+        self._root = self._x.XDefaultRootWindow(self._display)
+
+    def close(self):
+        self._x.XCloseDisplay(self._display)
+
+    def grab(self, x, y, width, height):
+        """What a person sees in the screen rectangle, child windows and all."""
+        image = self._x.XGetImage(self._display, self._root, x, y, width, height, _AllPlanes, _ZPixmap)
+        if not image:
+            raise RuntimeError(f"cannot read the screen at {width} x {height} + {x} + {y}")
+        try:
+            xi = image.contents
+            if (xi.bits_per_pixel, xi.red_mask, xi.green_mask, xi.blue_mask, xi.byte_order) != (
+                    32, 0xFF0000, 0xFF00, 0xFF, 0):
+                raise RuntimeError("expected a 24-bit little-endian TrueColor screen")
+            raw = ctypes.string_at(xi.data, xi.bytes_per_line * height)
+        finally:
+            self._x.XDestroyImage(image)
+        rows = b"".join(raw[r * xi.bytes_per_line:r * xi.bytes_per_line + 4 * width] for r in range(height))
+        rgb = bytearray(3 * width * height)
+        rgb[0::3] = rows[2::4]
+        rgb[1::3] = rows[1::4]
+        rgb[2::3] = rows[0::4]
+        return Image(width, height, rgb)
+
+    def request_close(self, window):
+        """What a window manager's close button does: WM_DELETE_WINDOW through WM_PROTOCOLS."""
+        event = _XEvent()
+        event.xclient.type = _ClientMessage
+        event.xclient.window = window
+        event.xclient.message_type = self._x.XInternAtom(self._display, b"WM_PROTOCOLS", False)
+        event.xclient.format = 32
+        event.xclient.data[0] = self._x.XInternAtom(self._display, b"WM_DELETE_WINDOW", False)
+        event.xclient.data[1] = 0  # CurrentTime
+        if not self._x.XSendEvent(self._display, window, False, 0, ctypes.byref(event)):
+            raise RuntimeError(f"cannot send WM_DELETE_WINDOW to window {window}")
+        self._x.XFlush(self._display)
+
+
+def xdotool(*args):
+    result = subprocess.run(["xdotool", *map(str, args)], capture_output=True, text=True, check=True)
+    return result.stdout
+
+
+class Geometry:
+    def __init__(self, x, y, width, height):
+        self.x, self.y, self.width, self.height = x, y, width, height
+
+    def __repr__(self):
+        return f"{self.width} x {self.height} at ({self.x}, {self.y})"
+
+
+class Window:
+    """A top-level window, found by its title among those of one process."""
+
+    def __init__(self, display, window_id):
+        self.display = display
+        self.id = window_id
+
+    @classmethod
+    def find(cls, display, pid, title, timeout_sec):
+        def search():
+            found = subprocess.run(
+                ["xdotool", "search", "--all", "--onlyvisible", "--pid", str(pid), "--name", f"^{title}$"],
+                capture_output=True, text=True).stdout.split()
+            return found[0] if len(found) == 1 else None
+        return cls(display, int(wait_for(f"visible window titled {title!r} of process {pid}", search, timeout_sec)))
+
+    def geometry(self):
+        fields = dict(line.split("=", 1) for line in xdotool("getwindowgeometry", "--shell", self.id).split())
+        return Geometry(int(fields["X"]), int(fields["Y"]), int(fields["WIDTH"]), int(fields["HEIGHT"]))
+
+    def grab(self, x=0, y=0, width=None, height=None):
+        """The window's area of the screen, or a rectangle of it in window coordinates."""
+        g = self.geometry()
+        return self.display.grab(g.x + x, g.y + y, g.width - x if width is None else width,
+                                 g.height - y if height is None else height)
+
+    def move_pointer(self, x, y):
+        xdotool("mousemove", "--sync", "--window", self.id, x, y)
+
+    def drag(self, points):
+        """Left button down at the first point, through the others, up at the last."""
+        self.move_pointer(*points[0])
+        xdotool("mousedown", 1)
+        for point in points[1:]:
+            self.move_pointer(*point)
+        xdotool("mouseup", 1)
+
+    def click(self, x, y):
+        self.move_pointer(x, y)
+        xdotool("click", 1)
+
+    def keys(self, *names):
+        xdotool("key", *names)
+
+    def resize(self, width, height):
+        xdotool("windowsize", "--sync", self.id, width, height)
+
+    def request_close(self):
+        self.display.request_close(self.id)
+
+
+class Program:
+    """A program started for one test, ended by the test: closed when it can be, killed when it must."""
+
+    def __init__(self, path):
+        # A file, not a pipe: nobody reads while the program runs, and a full pipe would stall it.
+        self._log = tempfile.TemporaryFile("w+")
+        self.process = subprocess.Popen([path], stdout=self._log, stderr=subprocess.STDOUT)
+
+    def wait_for_exit(self, timeout_sec):
+        try:
+            return self.process.wait(timeout=timeout_sec)
+        except subprocess.TimeoutExpired:
+            raise TimedOut(f"process {self.process.pid} still running after {timeout_sec} s") from None
+
+    def kill(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+
+    def output(self):
+        """What the program wrote to standard output and error so far."""
+        self._log.seek(0)
+        return self._log.read()
+
+    def close_log(self):
+        self._log.close()

@@ -1,0 +1,280 @@
+"""The real merovin binary on the X display in $DISPLAY, driven and read like a person would.
+
+Usage: merovin_test.py PATH_TO_MEROVIN [TestCase.test_name ...]
+"""
+
+import os
+import sys
+import time
+import unittest
+
+import desktop
+
+WHITE = (255, 255, 255)
+BAR_GREY = (241, 241, 241)
+INDICATOR = (80, 80, 80)
+BAR_HEIGHT = 50
+CLIENT_WIDTH, CLIENT_HEIGHT = 688, 552
+VIEW_WIDTH, VIEW_HEIGHT = CLIENT_WIDTH, CLIENT_HEIGHT - BAR_HEIGHT
+BLUE, GREEN, RED = "blue", "green", "red"
+NO_COLOUR = None
+
+# Controls relative to the bar's top-left corner: (name, x, y, width, height).
+CONTROLS = [
+    ("X dial", 8, 12, 30, 30),
+    ("Y dial", 48, 12, 30, 30),
+    ("Z dial", 88, 12, 30, 30),
+    ("button", 144, 12, 145, 29),
+]
+DIAL_LETTERS = [("X dial", 8, BLUE), ("Y dial", 48, GREEN), ("Z dial", 88, RED)]
+BUTTON_CENTRE = (144 + 72, VIEW_HEIGHT + 12 + 14)
+
+# Pixels of the first 688 x 502 view, a few pixels inward from the heads' apexes
+# (616.7, 251.0), (344.0, 473.1), (344.0, 185.5) along their shafts.
+FIRST_VIEW = [
+    ("X head", (608, 251), BLUE),
+    ("X shaft", (450, 251), BLUE),
+    ("Y head", (344, 465), GREEN),
+    ("-Y shaft", (344, 100), GREEN),
+    # The -Y shaft lies in front of the Z head's apex; its base reaches right to (366.8, 196.4).
+    ("Z head", (358, 194), RED),
+]
+
+# The same view after +90 degrees about X: +Y where +Z was, +Z toward -Y, X unmoved.
+TURNED_ABOUT_X = [
+    ("X head", (608, 251), BLUE),
+    ("X shaft", (450, 251), BLUE),
+    ("Y head beside the Z shaft, where +Z was", (330, 196), GREEN),
+    ("Z shaft toward -Y", (344, 100), RED),
+    ("where the Z head was", (358, 194), NO_COLOUR),
+]
+
+# A 900 x 650 view: the camera keeps its place and its vertical angle, so the origin moves to
+# (450, 325) and the apexes to (803.1, 325.0) for X and (450.0, 612.5) for Y.
+GROWN_VIEW = [
+    ("X head", (795, 325), BLUE),
+    ("X shaft", (600, 325), BLUE),
+    ("Y head", (450, 602), GREEN),
+]
+
+
+def colour_family(pixel):
+    """The channel that stands out clearly from the other two, or None for greys and pale mixtures."""
+    ranked = sorted(zip(pixel, (RED, GREEN, BLUE)), reverse=True)
+    return ranked[0][1] if ranked[0][0] - ranked[1][0] >= 60 else None
+
+
+def is_grid_grey(pixel):
+    return pixel[0] == pixel[1] == pixel[2] and 100 <= pixel[0] <= 240
+
+
+def drawn_runs(image, top, height):
+    """Rectangles (x, y, width, height) relative to the strip [top, top + height) around each run of
+    columns holding anything but the bar's grey."""
+    runs = []
+    for x in range(image.width):
+        ys = [y - top for y in range(top, top + height) if image.pixel(x, y) != BAR_GREY]
+        if not ys:
+            continue
+        if runs and runs[-1]["right"] == x:
+            runs[-1].update(right=x + 1, top=min(runs[-1]["top"], ys[0]), bottom=max(runs[-1]["bottom"], ys[-1] + 1))
+        else:
+            runs.append({"left": x, "right": x + 1, "top": ys[0], "bottom": ys[-1] + 1})
+    return [(r["left"], r["top"], r["right"] - r["left"], r["bottom"] - r["top"]) for r in runs]
+
+
+class MerovinTest(unittest.TestCase):
+    binary = None
+    window_timeout_sec = 10
+    frame_timeout_sec = 10
+    exit_timeout_sec = 5
+
+    def setUp(self):
+        self.display = desktop.Display()
+        self.addCleanup(self.display.close)
+        # Away from the controls, so that no hover fade is running when the window appears.
+        desktop.xdotool("mousemove", "--sync", 0, 0)
+        self.program = desktop.Program(self.binary)
+        self.window = None
+        self.addCleanup(self.end_program)
+        self.window = desktop.Window.find(self.display, self.program.process.pid, "Merovin",
+                                          self.window_timeout_sec)
+        self.first = self.wait_for_first_frame()
+
+    def end_program(self):
+        """Closes the program as a person would; kills it when that fails."""
+        program = self.program
+        try:
+            if program.process.poll() is None and self.window is not None:
+                self.window.request_close()
+                program.wait_for_exit(self.exit_timeout_sec)
+            self.assertEqual(program.process.returncode, 0, program.output())
+        finally:
+            program.kill()
+            program.close_log()
+
+    def failure_image(self, image, name):
+        path = f"{self.id().rsplit('.', 1)[-1]}-{name}.png"
+        image.save_png(path)
+        return os.path.abspath(path)
+
+    # Waits
+
+    def wait_for_settled(self, what, ready=lambda image: True, timeout_sec=None):
+        """The window's image once two grabs in a row agree and it is ready."""
+        previous = [None]
+
+        def probe():
+            image = self.window.grab()
+            settled = image == previous[0] and ready(image)
+            previous[0] = image
+            return image if settled else None
+        return desktop.wait_for(what, probe, timeout_sec or self.frame_timeout_sec)
+
+    def wait_for_first_frame(self):
+        def ready(image):
+            return (image.pixel(2, 2) == WHITE
+                    and any(is_grid_grey(image.pixel(x, 10)) for x in range(image.width))
+                    and image.pixel(image.width - 8, image.height - 8) == BAR_GREY
+                    and image.pixel(8 + 15, VIEW_HEIGHT + 12 + 15) != BAR_GREY)
+        return self.wait_for_settled("first frame (white view with the grid, bar with the dials)", ready)
+
+    def view(self, image):
+        return image.crop(0, 0, image.width, image.height - BAR_HEIGHT)
+
+    def wait_for_turned_view(self):
+        first_view = self.view(self.first)
+        return self.wait_for_settled("view turned away from the first image",
+                                     lambda image: self.view(image) != first_view)
+
+    # Hands
+
+    def drag_dial(self, dial_x, points):
+        """Drags a dial through points given in the dial's own coordinates."""
+        self.window.drag([(dial_x + x, VIEW_HEIGHT + 12 + y) for x, y in points])
+
+    def turn_x_dial_to_90(self):
+        # Right edge to top along the rim.
+        self.drag_dial(8, [(29, 15), (27, 8), (22, 3), (15, 0)])
+
+    def turn_z_dial_to_minus_90(self):
+        # Right edge to bottom along the rim.
+        self.drag_dial(88, [(29, 15), (27, 22), (22, 27), (15, 29)])
+
+    # Checks
+
+    def assert_colours(self, image, table, dx=0, dy=0):
+        for name, (x, y), family in table:
+            with self.subTest(name, at=(x + dx, y + dy)):
+                pixel = image.pixel(x + dx, y + dy)
+                self.assertEqual(colour_family(pixel), family, f"{name} at ({x}, {y}) is {pixel}")
+
+    def assert_bar(self, image, bar_top):
+        """Exactly the four controls are drawn on the bar, each filling its bounds; the rest is grey."""
+        self.assertEqual(drawn_runs(image, bar_top, BAR_HEIGHT),
+                         [(x, y, w, h) for _, x, y, w, h in CONTROLS])
+        for name, x, colour in DIAL_LETTERS:
+            with self.subTest(name):
+                dial = image.crop(x, bar_top + 12, 30, 30)
+                families = [colour_family(p) for p in dial.pixels()]
+                letter = [f for f in families if f is not None]
+                self.assertGreaterEqual(len(letter), 10, f"no coloured letter on the {name}")
+                self.assertEqual(set(letter), {colour})
+
+    def assert_resets_to_first_image(self, start_reset):
+        """start_reset makes the frame go back; the view must then pass through other images to the first."""
+        first_view = self.view(self.first)
+        turned_view = self.view(self.wait_for_turned_view())
+        seen_between = []
+
+        def probe():
+            view = self.view(self.window.grab())
+            if view not in (first_view, turned_view) and not seen_between:
+                seen_between.append(view)
+            return view == first_view
+        started = time.monotonic()
+        start_reset()
+        try:
+            desktop.wait_for("view back at the first image", probe, 5)
+        except desktop.TimedOut as error:
+            actual = self.failure_image(self.view(self.window.grab()), "actual")
+            expected = self.failure_image(first_view, "expected")
+            raise AssertionError(f"{error}; images: {actual}, {expected}") from None
+        elapsed_sec = time.monotonic() - started
+        # The reset lasts half a second; the second half allows for a busy machine.
+        self.assertLessEqual(elapsed_sec, 1.0)
+        self.assertTrue(seen_between, "the view jumped back without showing the way")
+
+    # Tests
+
+    def test_window_is_centred_with_its_client_size(self):
+        screen_width, screen_height = map(int, desktop.xdotool("getdisplaygeometry").split())
+        geometry = self.window.geometry()
+        self.assertEqual((geometry.width, geometry.height), (CLIENT_WIDTH, CLIENT_HEIGHT))
+        # No window manager, so no frame: the client area itself is centred.
+        self.assertEqual((geometry.x, geometry.y),
+                         (round((screen_width - CLIENT_WIDTH) / 2), round((screen_height - CLIENT_HEIGHT) / 2)))
+
+    def test_first_view_shows_the_frame_on_white_with_the_grid(self):
+        self.assertEqual((self.first.width, self.first.height), (CLIENT_WIDTH, CLIENT_HEIGHT))
+        for corner in [(0, 0), (VIEW_WIDTH - 1, 0), (0, VIEW_HEIGHT - 1), (VIEW_WIDTH - 1, VIEW_HEIGHT - 1)]:
+            with self.subTest(corner=corner):
+                self.assertEqual(self.first.pixel(*corner), WHITE)
+        grid = [x for x in range(VIEW_WIDTH) if is_grid_grey(self.first.pixel(x, 10))]
+        self.assertGreaterEqual(len(grid), 10, "grid lines across the top of the view")
+        self.assert_colours(self.first, FIRST_VIEW)
+
+    def test_first_bar_shows_the_dials_letters_and_button(self):
+        self.assert_bar(self.first, VIEW_HEIGHT)
+        self.assertEqual(self.first.pixel(8 + 25, VIEW_HEIGHT + 12 + 15), INDICATOR, "X dial's indicator at 0")
+        button = self.first.crop(144 + 5, VIEW_HEIGHT + 12 + 3, 145 - 10, 29 - 6)
+        dark = [p for p in button.pixels() if max(p) < 80]
+        self.assertGreaterEqual(len(dark), 50, "dark text on the button")
+
+    def test_dragging_the_x_dial_to_its_top_turns_the_frame_by_90_about_x(self):
+        self.turn_x_dial_to_90()
+        turned = self.wait_for_turned_view()
+        self.assert_colours(turned, TURNED_ABOUT_X)
+        with self.subTest("X dial's indicator"):
+            self.assertEqual(turned.pixel(8 + 15, VIEW_HEIGHT + 12 + 4), INDICATOR, "at 90: above the centre")
+            self.assertNotEqual(turned.pixel(8 + 25, VIEW_HEIGHT + 12 + 15), INDICATOR, "left 0")
+
+    def test_default_position_click_brings_back_the_first_image(self):
+        self.turn_x_dial_to_90()
+        self.window.move_pointer(*BUTTON_CENTRE)
+        self.assert_resets_to_first_image(lambda: desktop.xdotool("click", 1))
+
+    def test_tab_then_space_brings_back_the_first_image(self):
+        self.turn_z_dial_to_minus_90()
+        # No window manager gives focus: keys go to the window under the pointer, here the dial's.
+        self.window.keys("Tab")
+        self.assert_resets_to_first_image(lambda: self.window.keys("space"))
+
+    def test_resizing_keeps_the_bar_50_high_and_grows_the_view(self):
+        self.window.resize(900, 700)
+        grown = self.wait_for_settled("900 x 700 image",
+                                      lambda image: (image.width, image.height) == (900, 700)
+                                      and image.pixel(899, 699) == BAR_GREY)
+        self.assert_bar(grown, 650)
+        # The dials' vertical shading rounds a unit apart at another height in the window.
+        self.assertLessEqual(grown.crop(0, 650, 300, 50).max_difference(self.first.crop(0, VIEW_HEIGHT, 300, 50)),
+                             2, "controls drawn as before")
+        for corner in [(0, 0), (899, 0), (0, 649), (899, 649)]:
+            with self.subTest(corner=corner):
+                self.assertEqual(grown.pixel(*corner), WHITE)
+        self.assert_colours(grown, GROWN_VIEW)
+
+    def test_closing_during_a_reset_ends_with_status_0(self):
+        self.turn_x_dial_to_90()
+        self.wait_for_turned_view()
+        self.window.click(*BUTTON_CENTRE)
+        self.assertNotEqual(self.view(self.window.grab()), self.view(self.first), "reset still running")
+        self.window.request_close()
+        self.assertEqual(self.program.wait_for_exit(self.exit_timeout_sec), 0, self.program.output())
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    MerovinTest.binary = sys.argv[1]
+    unittest.main(argv=[sys.argv[0], "-v", *sys.argv[2:]])
