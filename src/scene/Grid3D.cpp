@@ -63,11 +63,8 @@ void TGrid3D::SetLineColor(TAlphaColor v) {
 }
 
 const std::vector<TLineVertex>& TGrid3D::Lines() const {
-  if (!m_built) {
-    m_lines = BuildGridLines(Width(), Height(), m_frequency, m_marks, m_lineColor);
-    m_built = true;
-  }
-  return m_lines;
+  return m_lines.Get(
+      [this] { return BuildGridLines(Width(), Height(), m_frequency, m_marks, m_lineColor); });
 }
 
 void TGrid3D::Render(TContext3D& context) const {
@@ -75,8 +72,7 @@ void TGrid3D::Render(TContext3D& context) const {
 }
 
 void TGrid3D::GeometryChanged() {
-  m_built = false;
-  ++m_geometryVersion;
+  m_lines.Invalidate();
   Repaint();
 }
 

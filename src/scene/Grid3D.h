@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "AlphaColor.h"
+#include "CachedGeometry.h"
 #include "Control3D.h"
 #include "Math3D.h"
 #include "Renderable.h"
@@ -31,7 +32,7 @@ class TGrid3D : public TControl3D, public TRenderable {
   void SetLineColor(TAlphaColor v);
 
   const std::vector<TLineVertex>& Lines() const;
-  std::uint64_t GeometryVersion() const { return m_geometryVersion; }
+  std::uint64_t GeometryVersion() const { return m_lines.Version(); }
 
   void Render(TContext3D& context) const override;
 
@@ -44,9 +45,7 @@ class TGrid3D : public TControl3D, public TRenderable {
   float m_marks = 4;
   float m_frequency = 1;
   TAlphaColor m_lineColor = 0x50505050;
-  mutable std::vector<TLineVertex> m_lines;
-  mutable bool m_built = false;
-  std::uint64_t m_geometryVersion = 0;
+  TCachedGeometry<std::vector<TLineVertex>> m_lines;
 };
 
 }  // namespace merovin

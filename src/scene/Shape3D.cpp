@@ -5,11 +5,7 @@
 namespace merovin {
 
 const std::vector<TSurface>& TShape3D::Surfaces() const {
-  if (!m_built) {
-    m_surfaces = BuildSurfaces();
-    m_built = true;
-  }
-  return m_surfaces;
+  return m_surfaces.Get([this] { return BuildSurfaces(); });
 }
 
 void TShape3D::Render(TContext3D& context) const {
@@ -17,9 +13,7 @@ void TShape3D::Render(TContext3D& context) const {
 }
 
 void TShape3D::GeometryChanged() {
-  m_built = false;
-  m_surfaces.clear();
-  ++m_geometryVersion;
+  m_surfaces.Invalidate();
   Repaint();
 }
 

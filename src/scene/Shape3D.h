@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "CachedGeometry.h"
 #include "Control3D.h"
 #include "Material.h"
 #include "Mesh3D.h"
@@ -22,7 +23,7 @@ class TShape3D : public TControl3D, public TRenderable {
   // In drawing order.
   const std::vector<TSurface>& Surfaces() const;
   // Grows with each geometry change, so a renderer knows when to upload again.
-  std::uint64_t GeometryVersion() const { return m_geometryVersion; }
+  std::uint64_t GeometryVersion() const { return m_surfaces.Version(); }
 
   void Render(TContext3D& context) const override;
 
@@ -32,9 +33,7 @@ class TShape3D : public TControl3D, public TRenderable {
   void SizeChanged() override { GeometryChanged(); }
 
  private:
-  mutable std::vector<TSurface> m_surfaces;
-  mutable bool m_built = false;
-  std::uint64_t m_geometryVersion = 0;
+  TCachedGeometry<std::vector<TSurface>> m_surfaces;
 };
 
 }  // namespace merovin
