@@ -1,5 +1,7 @@
 #include "Application.h"
 
+#include <QDir>
+#include <QIcon>
 #include <QMessageBox>
 #include <exception>
 #include <iostream>
@@ -10,6 +12,16 @@ namespace merovin {
 namespace {
 
 constexpr char kUnknownException[] = "Unknown exception";
+// Where the build puts the program's icon, one image per size (see packaging/).
+constexpr char kIconFolder[] = ":/merovin/icon";
+constexpr char kDesktopFileName[] = "merovin";
+
+QIcon ProgramIcon() {
+  QIcon icon;
+  for (const QFileInfo& image : QDir(kIconFolder).entryInfoList(QDir::Files))
+    icon.addFile(image.filePath());
+  return icon;
+}
 
 void ShowInMessageBox(const QString& text) {
   QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), text,
@@ -30,6 +42,8 @@ TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv), m_reporter(ShowInMessageBox) {
   // Only the main form's close ends the program, whatever other windows stay open.
   setQuitOnLastWindowClosed(false);
+  setWindowIcon(ProgramIcon());
+  setDesktopFileName(kDesktopFileName);
 }
 
 int TApplication::Run() {

@@ -1,0 +1,116 @@
+#include "BenchHooks.h"
+
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QOpenGLWindow>
+#include <QTimer>
+#include <QWidget>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+namespace merovin::bench {
+
+namespace {
+
+// Long enough for the expose events that follow a window's mapping to have passed.
+constexpr int kSettleMs = 500;
+
+long PeakResidentKiB() {
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  while (status >> key) {
+    if (key == "VmHWM:") {
+      long kib = 0;
+      status >> kib;
+      return kib;
+    }
+    status.ignore(1 << 16, '\n');
+  }
+  return -1;
+}
+
+}  // namespace
+
+void Mark(const char* name) {
+  const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+      std::chrono::steady_clock::now().time_since_epoch());
+  std::printf("mark %s %lld\n", name, static_cast<long long>(ns.count()));
+}
+
+void ReportAndExit() {
+  std::printf("peak_kib %ld\n", PeakResidentKiB());
+  std::fflush(stdout);
+  _exit(0);
+}
+
+void TViewWatch::Install(TFound found) {
+  QCoreApplication* application = QCoreApplication::instance();
+  application->installEventFilter(new TViewWatch(application, std::move(found)));
+}
+
+TViewWatch::TViewWatch(QObject* application, TFound found)
+    : QObject(application), m_found(std::move(found)) {}
+
+bool TViewWatch::eventFilter(QObject* watched, QEvent* event) {
+  if (!m_view) {
+    if (auto* view = qobject_cast<QOpenGLWindow*>(watched)) {
+      m_view = view;
+      m_found(*view);
+    }
+  }
+  if (!m_shown && event->type() == QEvent::Show && watched->isWidgetType() &&
+      static_cast<QWidget*>(watched)->isWindow()) {
+    m_shown = true;
+    Mark("shown");
+  }
+  if (!m_exposed && event->type() == QEvent::Expose && watched == m_view) {
+    m_exposed = true;
+    Mark("exposed");
+  }
+  return false;
+}
+
+TFrameRun::TFrameRun(QOpenGLWindow& view, int count, TStep step)
+    : QObject(&view), m_count(count), m_step(std::move(step)) {
+  view.installEventFilter(this);
+  connect(&view, &QOpenGLWindow::frameSwapped, this, &TFrameRun::Swapped);
+}
+
+bool TFrameRun::eventFilter(QObject*, QEvent* event) {
+  if (m_phase == TPhase::kRunning && event->type() == QEvent::UpdateRequest)
+    m_requestNs = m_clock.nsecsElapsed();
+  return false;
+}
+
+void TFrameRun::Swapped() {
+  switch (m_phase) {
+    case TPhase::kFirstFrame:
+      m_phase = TPhase::kSettling;
+      QTimer::singleShot(kSettleMs, this, &TFrameRun::Begin);
+      return;
+    case TPhase::kSettling:
+      return;
+    case TPhase::kRunning:
+      break;
+  }
+  m_renderNs += m_clock.nsecsElapsed() - m_requestNs;
+  if (++m_done == m_count) {
+    std::printf("frame_ms %.3f\n", static_cast<double>(m_clock.nsecsElapsed()) / 1e6 / m_count);
+    std::printf("render_ms %.3f\n", static_cast<double>(m_renderNs) / 1e6 / m_count);
+    ReportAndExit();
+  }
+  // The next step from the event loop, not from inside the view's frame.
+  QMetaObject::invokeMethod(this, [this] { m_step(m_done + 1); }, Qt::QueuedConnection);
+}
+
+void TFrameRun::Begin() {
+  m_phase = TPhase::kRunning;
+  m_clock.start();
+  m_step(1);
+}
+
+}  // namespace merovin::bench

@@ -1,0 +1,20 @@
+// Asks the view for 36 frames, one after the other, timing each.
+#include <QCoreApplication>
+#include <QOpenGLWindow>
+
+#include "BenchHooks.h"
+
+namespace merovin::bench {
+namespace {
+
+constexpr int kFrames = 36;
+
+void TimeUpdateFrames() {
+  TViewWatch::Install([](QOpenGLWindow& view) {
+    new TFrameRun(view, kFrames, [&view](int) { view.update(); });
+  });
+}
+Q_COREAPP_STARTUP_FUNCTION(TimeUpdateFrames)
+
+}  // namespace
+}  // namespace merovin::bench
