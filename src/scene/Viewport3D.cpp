@@ -78,7 +78,8 @@ void TViewport3D::initializeGL() {
 }
 
 void TViewport3D::paintGL() {
-  if (!m_context3D)
+  // A lost device draws nothing until it is back.
+  if (!m_context3D || !context()->isValid())
     return;
   const qreal ratio = devicePixelRatio();
   const int widthPx = static_cast<int>(width() * ratio);
