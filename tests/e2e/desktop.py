@@ -98,6 +98,13 @@ class Image:
         i = 3 * (y * self.width + x)
         return tuple(self.rgb[i:i + 3])
 
+    def has_pixel(self, colour):
+        needle = bytes(colour)
+        at = self.rgb.find(needle)
+        while at != -1 and at % 3:
+            at = self.rgb.find(needle, at + 1)
+        return at != -1
+
     def crop(self, x, y, width, height):
         rows = (self.rgb[3 * ((y + r) * self.width + x):3 * ((y + r) * self.width + x + width)]
                 for r in range(height))
@@ -126,9 +133,9 @@ class Display:
 
     def __init__(self):
         self._x = _xlib()
-        self._display = self._x.XOpenDisplay(None)
-        if not self._display:
-            raise RuntimeError(f"cannot open X display {os.environ.get('DISPLAY')!r}")
+        # An X server resets when its last client leaves, and drops the connections it gets meanwhile.
+        self._display = wait_for(f"connection to the X display {os.environ.get('DISPLAY')!r}",
+                                 lambda: self._x.XOpenDisplay(None), timeout_sec=5)
         self._root = self._x.XDefaultRootWindow(self._display)
 
     def close(self):
@@ -206,6 +213,18 @@ class Window:
         g = self.geometry()
         return self.display.grab(g.x + x, g.y + y, g.width - x if width is None else width,
                                  g.height - y if height is None else height)
+
+    def wait_for_settled(self, what, ready, timeout_sec, grabs=3):
+        """The window's image once that many grabs in a row agree and ready(image) holds."""
+        streak = []
+
+        def probe():
+            image = self.grab()
+            if streak and image != streak[-1]:
+                streak.clear()
+            streak.append(image)
+            return image if len(streak) >= grabs and ready(image) else None
+        return wait_for(what, probe, timeout_sec)
 
     def move_pointer(self, x, y):
         xdotool("mousemove", "--sync", "--window", self.id, x, y)

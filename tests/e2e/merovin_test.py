@@ -3,19 +3,17 @@
 Usage: merovin_test.py PATH_TO_MEROVIN [TestCase.test_name ...]
 """
 
+import math
 import os
 import sys
 import time
 import unittest
 
 import desktop
+from merovin import (BAR_GREY, BAR_HEIGHT, CLIENT_HEIGHT, CLIENT_WIDTH, VIEW_HEIGHT, VIEW_WIDTH, WHITE,
+                     Session, is_grid_grey, view_drawn)
 
-WHITE = (255, 255, 255)
-BAR_GREY = (241, 241, 241)
 INDICATOR = (80, 80, 80)
-BAR_HEIGHT = 50
-CLIENT_WIDTH, CLIENT_HEIGHT = 688, 552
-VIEW_WIDTH, VIEW_HEIGHT = CLIENT_WIDTH, CLIENT_HEIGHT - BAR_HEIGHT
 BLUE, GREEN, RED = "blue", "green", "red"
 NO_COLOUR = None
 
@@ -64,8 +62,10 @@ def colour_family(pixel):
     return ranked[0][1] if ranked[0][0] - ranked[1][0] >= 60 else None
 
 
-def is_grid_grey(pixel):
-    return pixel[0] == pixel[1] == pixel[2] and 100 <= pixel[0] <= 240
+def indicator_pixel(dial_x, value_deg):
+    """The window pixel at the centre of a dial's indicator, 10.5 from the dial's centre toward the value."""
+    angle = math.radians(value_deg)
+    return dial_x + int(15 + 10.5 * math.cos(angle)), VIEW_HEIGHT + 12 + int(15 - 10.5 * math.sin(angle))
 
 
 def drawn_runs(image, top, height):
@@ -85,33 +85,20 @@ def drawn_runs(image, top, height):
 
 class MerovinTest(unittest.TestCase):
     binary = None
-    window_timeout_sec = 10
     frame_timeout_sec = 10
     exit_timeout_sec = 5
 
     def setUp(self):
         self.display = desktop.Display()
         self.addCleanup(self.display.close)
-        # Away from the controls, so that no hover fade is running when the window appears.
-        desktop.xdotool("mousemove", "--sync", 0, 0)
-        self.program = desktop.Program(self.binary)
-        self.window = None
+        self.session = Session(self.binary, self.display)
         self.addCleanup(self.end_program)
-        self.window = desktop.Window.find(self.display, self.program.process.pid, "Merovin",
-                                          self.window_timeout_sec)
-        self.first = self.wait_for_first_frame()
+        self.first = self.session.show()
+        self.window = self.session.window
 
     def end_program(self):
-        """Closes the program as a person would; kills it when that fails."""
-        program = self.program
-        try:
-            if program.process.poll() is None and self.window is not None:
-                self.window.request_close()
-                program.wait_for_exit(self.exit_timeout_sec)
-            self.assertEqual(program.process.returncode, 0, program.output())
-        finally:
-            program.kill()
-            program.close_log()
+        status = self.session.end(self.exit_timeout_sec)
+        self.assertEqual(status, 0, f"exit status (None: killed); output:\n{self.session.output}")
 
     def failure_image(self, image, name):
         path = f"{self.id().rsplit('.', 1)[-1]}-{name}.png"
@@ -120,24 +107,8 @@ class MerovinTest(unittest.TestCase):
 
     # Waits
 
-    def wait_for_settled(self, what, ready=lambda image: True, timeout_sec=None):
-        """The window's image once two grabs in a row agree and it is ready."""
-        previous = [None]
-
-        def probe():
-            image = self.window.grab()
-            settled = image == previous[0] and ready(image)
-            previous[0] = image
-            return image if settled else None
-        return desktop.wait_for(what, probe, timeout_sec or self.frame_timeout_sec)
-
-    def wait_for_first_frame(self):
-        def ready(image):
-            return (image.pixel(2, 2) == WHITE
-                    and any(is_grid_grey(image.pixel(x, 10)) for x in range(image.width))
-                    and image.pixel(image.width - 8, image.height - 8) == BAR_GREY
-                    and image.pixel(8 + 15, VIEW_HEIGHT + 12 + 15) != BAR_GREY)
-        return self.wait_for_settled("first frame (white view with the grid, bar with the dials)", ready)
+    def wait_for_settled(self, what, ready):
+        return self.window.wait_for_settled(what, ready, self.frame_timeout_sec)
 
     def view(self, image):
         return image.crop(0, 0, image.width, image.height - BAR_HEIGHT)
@@ -149,17 +120,20 @@ class MerovinTest(unittest.TestCase):
 
     # Hands
 
-    def drag_dial(self, dial_x, points):
-        """Drags a dial through points given in the dial's own coordinates."""
+    def turn_dial(self, dial_x, value_deg, points):
+        """Drags a dial through points given in its own coordinates, until its indicator shows value_deg."""
         self.window.drag([(dial_x + x, VIEW_HEIGHT + 12 + y) for x, y in points])
+        at = indicator_pixel(dial_x, value_deg)
+        desktop.wait_for(f"indicator of the dial at x = {dial_x} showing {value_deg}",
+                         lambda: self.window.grab(*at, 1, 1).pixel(0, 0) == INDICATOR, self.frame_timeout_sec)
 
     def turn_x_dial_to_90(self):
         # Right edge to top along the rim.
-        self.drag_dial(8, [(29, 15), (27, 8), (22, 3), (15, 0)])
+        self.turn_dial(8, 90, [(29, 15), (27, 8), (22, 3), (15, 0)])
 
     def turn_z_dial_to_minus_90(self):
         # Right edge to bottom along the rim.
-        self.drag_dial(88, [(29, 15), (27, 22), (22, 27), (15, 29)])
+        self.turn_dial(88, -90, [(29, 15), (27, 22), (22, 27), (15, 29)])
 
     # Checks
 
@@ -226,7 +200,9 @@ class MerovinTest(unittest.TestCase):
 
     def test_first_bar_shows_the_dials_letters_and_button(self):
         self.assert_bar(self.first, VIEW_HEIGHT)
-        self.assertEqual(self.first.pixel(8 + 25, VIEW_HEIGHT + 12 + 15), INDICATOR, "X dial's indicator at 0")
+        for name, x, _ in DIAL_LETTERS:
+            with self.subTest(name):
+                self.assertEqual(self.first.pixel(*indicator_pixel(x, 0)), INDICATOR, "indicator at 0")
         button = self.first.crop(144 + 5, VIEW_HEIGHT + 12 + 3, 145 - 10, 29 - 6)
         dark = [p for p in button.pixels() if max(p) < 80]
         self.assertGreaterEqual(len(dark), 50, "dark text on the button")
@@ -235,9 +211,7 @@ class MerovinTest(unittest.TestCase):
         self.turn_x_dial_to_90()
         turned = self.wait_for_turned_view()
         self.assert_colours(turned, TURNED_ABOUT_X)
-        with self.subTest("X dial's indicator"):
-            self.assertEqual(turned.pixel(8 + 15, VIEW_HEIGHT + 12 + 4), INDICATOR, "at 90: above the centre")
-            self.assertNotEqual(turned.pixel(8 + 25, VIEW_HEIGHT + 12 + 15), INDICATOR, "left 0")
+        self.assertNotEqual(turned.pixel(*indicator_pixel(8, 0)), INDICATOR, "X dial's indicator still at 0")
 
     def test_default_position_click_brings_back_the_first_image(self):
         self.turn_x_dial_to_90()
@@ -252,9 +226,8 @@ class MerovinTest(unittest.TestCase):
 
     def test_resizing_keeps_the_bar_50_high_and_grows_the_view(self):
         self.window.resize(900, 700)
-        grown = self.wait_for_settled("900 x 700 image",
-                                      lambda image: (image.width, image.height) == (900, 700)
-                                      and image.pixel(899, 699) == BAR_GREY)
+        grown = self.wait_for_settled("900 x 700 window with its view drawn whole",
+                                      lambda image: (image.width, image.height) == (900, 700) and view_drawn(image))
         self.assert_bar(grown, 650)
         # The dials' vertical shading rounds a unit apart at another height in the window.
         self.assertLessEqual(grown.crop(0, 650, 300, 50).max_difference(self.first.crop(0, VIEW_HEIGHT, 300, 50)),
@@ -269,8 +242,7 @@ class MerovinTest(unittest.TestCase):
         self.wait_for_turned_view()
         self.window.click(*BUTTON_CENTRE)
         self.assertNotEqual(self.view(self.window.grab()), self.view(self.first), "reset still running")
-        self.window.request_close()
-        self.assertEqual(self.program.wait_for_exit(self.exit_timeout_sec), 0, self.program.output())
+        self.assertEqual(self.session.end(self.exit_timeout_sec), 0, self.session.output)
 
 
 if __name__ == "__main__":

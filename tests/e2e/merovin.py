@@ -1,0 +1,69 @@
+"""The Merovin window as a person sees it: started, shown with its first frame, closed."""
+
+import desktop
+
+TITLE = "Merovin"
+WHITE = (255, 255, 255)
+# What the X server shows where a native OpenGL window has not drawn yet; the scene has no such pixel.
+UNDRAWN = (0, 0, 0)
+BAR_GREY = (241, 241, 241)
+BAR_HEIGHT = 50
+CLIENT_WIDTH, CLIENT_HEIGHT = 688, 552
+VIEW_WIDTH, VIEW_HEIGHT = CLIENT_WIDTH, CLIENT_HEIGHT - BAR_HEIGHT
+
+
+def is_grid_grey(pixel):
+    return pixel[0] == pixel[1] == pixel[2] and 100 <= pixel[0] <= 240
+
+
+def view_drawn(image):
+    return not image.crop(0, 0, image.width, image.height - BAR_HEIGHT).has_pixel(UNDRAWN)
+
+
+def first_frame_ready(image):
+    """White view with grid lines across its top, and the bar drawn with its X dial."""
+    return (view_drawn(image)
+            and image.pixel(2, 2) == WHITE
+            and any(is_grid_grey(image.pixel(x, 10)) for x in range(image.width))
+            and image.pixel(image.width - 8, image.height - 8) == BAR_GREY
+            and image.pixel(8 + 15, image.height - BAR_HEIGHT + 12 + 15) != BAR_GREY)
+
+
+class Session:
+    """One run of the program: started here, ended by end(), which closes its window like a window
+    manager would and kills the program only when that fails."""
+
+    def __init__(self, binary, display):
+        self.display = display
+        # Away from the controls, so that no hover fade runs when the window appears.
+        desktop.xdotool("mousemove", "--sync", 0, 0)
+        self.program = desktop.Program(binary)
+        self.window = None
+        self.output = ""
+        self.status = None
+        self._ended = False
+
+    def show(self, window_timeout_sec=10, frame_timeout_sec=10):
+        """The first frame, once the window is mapped and has drawn it."""
+        self.window = desktop.Window.find(self.display, self.program.process.pid, TITLE, window_timeout_sec)
+        return self.window.wait_for_settled("first frame (white view with the grid, the bar with its dials)",
+                                            first_frame_ready, frame_timeout_sec)
+
+    def end(self, timeout_sec=5):
+        """The exit status, or None when the program had to be killed."""
+        if self._ended:
+            return self.status
+        self._ended = True
+        try:
+            if self.program.process.poll() is None and self.window is not None:
+                self.window.request_close()
+                try:
+                    self.program.wait_for_exit(timeout_sec)
+                except desktop.TimedOut:
+                    pass
+            self.status = self.program.process.poll()
+        finally:
+            self.output = self.program.output()
+            self.program.kill()
+            self.program.close_log()
+        return self.status
