@@ -125,7 +125,8 @@ class Image:
 
     def save_png(self, path):
         header = f"P6\n{self.width} {self.height}\n255\n".encode()
-        subprocess.run(["convert", "ppm:-", f"png:{path}"], input=header + self.rgb, check=True)
+        # Without metadata, so that the same pixels make the same file.
+        subprocess.run(["convert", "ppm:-", "-strip", f"png:{path}"], input=header + self.rgb, check=True)
 
 
 class Display:
