@@ -19,7 +19,9 @@
 
 namespace merovin {
 
-// The main window: the 3D view of the axis frame above a bar with three dials and a button.
+// The main window: the 3D view of the axis frame above a bar with three dials and a button. Its
+// handlers, ArcDial_XChange, ArcDial_YChange, ArcDial_ZChange and Button1Click, come from
+// TRotationHandlers.
 class TfrmMain : public TForm, public TRotationHandlers<TfrmMain> {
  public:
   // Animates on the application's clock.
@@ -58,12 +60,6 @@ class TfrmMain : public TForm, public TRotationHandlers<TfrmMain> {
   TFloatAnimation* FloatAnimationZ = nullptr;
   TButton* Button1 = nullptr;
   TStyleBook* StyleBook1 = nullptr;
-
-  // The handlers ArcDial_XChange, ArcDial_YChange, ArcDial_ZChange and Button1Click.
-  using TRotationHandlers<TfrmMain>::ArcDial_XChange;
-  using TRotationHandlers<TfrmMain>::ArcDial_YChange;
-  using TRotationHandlers<TfrmMain>::ArcDial_ZChange;
-  using TRotationHandlers<TfrmMain>::Button1Click;
 
  private:
   void CreateScene();
