@@ -1,5 +1,7 @@
-"""A person's hands and eyes on an X display: start a program, find its window, point, type, look, close."""
+"""A person's hands and eyes on an X display: start a program, find its window, point, type,
+look, close."""
 
+import collections
 import ctypes
 import os
 import subprocess
@@ -116,7 +118,8 @@ class Image:
     def max_difference(self, other):
         """The largest difference of one channel of one pixel."""
         if (self.width, self.height) != (other.width, other.height):
-            raise ValueError(f"images of {self.width} x {self.height} and {other.width} x {other.height}")
+            raise ValueError(f"images of {self.width} x {self.height} "
+                             f"and {other.width} x {other.height}")
         return max((abs(a - b) for a, b in zip(self.rgb, other.rgb)), default=0)
 
     def __eq__(self, other):
@@ -126,15 +129,17 @@ class Image:
     def save_png(self, path):
         header = f"P6\n{self.width} {self.height}\n255\n".encode()
         # Without metadata, so that the same pixels make the same file.
-        subprocess.run(["convert", "ppm:-", "-strip", f"png:{path}"], input=header + self.rgb, check=True)
+        subprocess.run(["convert", "ppm:-", "-strip", f"png:{path}"], input=header + self.rgb,
+                       check=True)
 
 
 class Display:
-    """One Xlib connection to $DISPLAY, for what xdotool cannot do: reading the screen and asking a window to close."""
+    """One Xlib connection to $DISPLAY, for what xdotool cannot do: reading the screen and asking a
+    window to close."""
 
     def __init__(self):
         self._x = _xlib()
-        # An X server resets when its last client leaves, and drops the connections it gets meanwhile.
+        # The X server resets when its last client leaves, dropping connections meanwhile.
         self._display = wait_for(f"connection to the X display {os.environ.get('DISPLAY')!r}",
                                  lambda: self._x.XOpenDisplay(None), timeout_sec=5)
         self._root = self._x.XDefaultRootWindow(self._display)
@@ -144,7 +149,8 @@ class Display:
 
     def grab(self, x, y, width, height):
         """What a person sees in the screen rectangle, child windows and all."""
-        image = self._x.XGetImage(self._display, self._root, x, y, width, height, _AllPlanes, _ZPixmap)
+        image = self._x.XGetImage(self._display, self._root, x, y, width, height, _AllPlanes,
+                                  _ZPixmap)
         if not image:
             raise RuntimeError(f"cannot read the screen at {width} x {height} + {x} + {y}")
         try:
@@ -155,7 +161,8 @@ class Display:
             raw = ctypes.string_at(xi.data, xi.bytes_per_line * height)
         finally:
             self._x.XDestroyImage(image)
-        rows = b"".join(raw[r * xi.bytes_per_line:r * xi.bytes_per_line + 4 * width] for r in range(height))
+        stride = xi.bytes_per_line
+        rows = b"".join(raw[r * stride:r * stride + 4 * width] for r in range(height))
         rgb = bytearray(3 * width * height)
         rgb[0::3] = rows[2::4]
         rgb[1::3] = rows[1::4]
@@ -177,16 +184,11 @@ class Display:
 
 
 def xdotool(*args):
-    result = subprocess.run(["xdotool", *map(str, args)], capture_output=True, text=True, check=True)
-    return result.stdout
+    return subprocess.run(["xdotool", *map(str, args)], capture_output=True, text=True,
+                          check=True).stdout
 
 
-class Geometry:
-    def __init__(self, x, y, width, height):
-        self.x, self.y, self.width, self.height = x, y, width, height
-
-    def __repr__(self):
-        return f"{self.width} x {self.height} at ({self.x}, {self.y})"
+Geometry = collections.namedtuple("Geometry", "x y width height")
 
 
 class Window:
@@ -199,15 +201,19 @@ class Window:
     @classmethod
     def find(cls, display, pid, title, timeout_sec):
         def search():
-            found = subprocess.run(
-                ["xdotool", "search", "--all", "--onlyvisible", "--pid", str(pid), "--name", f"^{title}$"],
-                capture_output=True, text=True).stdout.split()
-            return found[0] if len(found) == 1 else None
-        return cls(display, int(wait_for(f"visible window titled {title!r} of process {pid}", search, timeout_sec)))
+            found = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid",
+                                    str(pid), "--name", f"^{title}$"], capture_output=True,
+                                   text=True)
+            ids = found.stdout.split()
+            return ids[0] if len(ids) == 1 else None
+        window_id = wait_for(f"visible window titled {title!r} of process {pid}", search,
+                             timeout_sec)
+        return cls(display, int(window_id))
 
     def geometry(self):
-        fields = dict(line.split("=", 1) for line in xdotool("getwindowgeometry", "--shell", self.id).split())
-        return Geometry(int(fields["X"]), int(fields["Y"]), int(fields["WIDTH"]), int(fields["HEIGHT"]))
+        lines = xdotool("getwindowgeometry", "--shell", self.id).split()
+        fields = dict(line.split("=", 1) for line in lines)
+        return Geometry(*(int(fields[name]) for name in ("X", "Y", "WIDTH", "HEIGHT")))
 
     def grab(self, x=0, y=0, width=None, height=None):
         """The window's area of the screen, or a rectangle of it in window coordinates."""
@@ -253,7 +259,7 @@ class Window:
 
 
 class Program:
-    """A program started for one test, ended by the test: closed when it can be, killed when it must."""
+    """A started program, its standard output and error kept in a file."""
 
     def __init__(self, path):
         # A file, not a pipe: nobody reads while the program runs, and a full pipe would stall it.
@@ -264,7 +270,8 @@ class Program:
         try:
             return self.process.wait(timeout=timeout_sec)
         except subprocess.TimeoutExpired:
-            raise TimedOut(f"process {self.process.pid} still running after {timeout_sec} s") from None
+            message = f"process {self.process.pid} still running after {timeout_sec} s"
+            raise TimedOut(message) from None
 
     def kill(self):
         if self.process.poll() is None:

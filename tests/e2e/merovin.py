@@ -4,7 +4,7 @@ import desktop
 
 TITLE = "Merovin"
 WHITE = (255, 255, 255)
-# What the X server shows where a native OpenGL window has not drawn yet; the scene has no such pixel.
+# Where a native OpenGL window has not drawn yet the X server shows black; the scene has none.
 UNDRAWN = (0, 0, 0)
 BAR_GREY = (241, 241, 241)
 BAR_HEIGHT = 50
@@ -45,9 +45,11 @@ class Session:
 
     def show(self, window_timeout_sec=10, frame_timeout_sec=10):
         """The first frame, once the window is mapped and has drawn it."""
-        self.window = desktop.Window.find(self.display, self.program.process.pid, TITLE, window_timeout_sec)
-        return self.window.wait_for_settled("first frame (white view with the grid, the bar with its dials)",
-                                            first_frame_ready, frame_timeout_sec)
+        self.window = desktop.Window.find(self.display, self.program.process.pid, TITLE,
+                                          window_timeout_sec)
+        return self.window.wait_for_settled(
+            "first frame (white view with the grid, the bar with its dials)", first_frame_ready,
+            frame_timeout_sec)
 
     def end(self, timeout_sec=5):
         """The exit status, or None when the program had to be killed."""

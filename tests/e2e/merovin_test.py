@@ -9,9 +9,10 @@ import sys
 import time
 import unittest
 
+sys.dont_write_bytecode = True  # keeps the source tree clean
 import desktop
-from merovin import (BAR_GREY, BAR_HEIGHT, CLIENT_HEIGHT, CLIENT_WIDTH, VIEW_HEIGHT, VIEW_WIDTH, WHITE,
-                     Session, is_grid_grey, view_drawn)
+from merovin import (BAR_GREY, BAR_HEIGHT, CLIENT_HEIGHT, CLIENT_WIDTH, VIEW_HEIGHT, VIEW_WIDTH,
+                     WHITE, Session, is_grid_grey, view_drawn)
 
 INDICATOR = (80, 80, 80)
 BLUE, GREEN, RED = "blue", "green", "red"
@@ -57,15 +58,17 @@ GROWN_VIEW = [
 
 
 def colour_family(pixel):
-    """The channel that stands out clearly from the other two, or None for greys and pale mixtures."""
+    """The channel standing out clearly from the other two; None for greys and pale mixtures."""
     ranked = sorted(zip(pixel, (RED, GREEN, BLUE)), reverse=True)
     return ranked[0][1] if ranked[0][0] - ranked[1][0] >= 60 else None
 
 
 def indicator_pixel(dial_x, value_deg):
-    """The window pixel at the centre of a dial's indicator, 10.5 from the dial's centre toward the value."""
+    """The window pixel at the centre of a dial's indicator: 10.5 from the dial's centre toward
+    the value."""
     angle = math.radians(value_deg)
-    return dial_x + int(15 + 10.5 * math.cos(angle)), VIEW_HEIGHT + 12 + int(15 - 10.5 * math.sin(angle))
+    return (dial_x + int(15 + 10.5 * math.cos(angle)),
+            VIEW_HEIGHT + 12 + int(15 - 10.5 * math.sin(angle)))
 
 
 def drawn_runs(image, top, height):
@@ -77,7 +80,9 @@ def drawn_runs(image, top, height):
         if not ys:
             continue
         if runs and runs[-1]["right"] == x:
-            runs[-1].update(right=x + 1, top=min(runs[-1]["top"], ys[0]), bottom=max(runs[-1]["bottom"], ys[-1] + 1))
+            run = runs[-1]
+            run.update(right=x + 1, top=min(run["top"], ys[0]),
+                       bottom=max(run["bottom"], ys[-1] + 1))
         else:
             runs.append({"left": x, "right": x + 1, "top": ys[0], "bottom": ys[-1] + 1})
     return [(r["left"], r["top"], r["right"] - r["left"], r["bottom"] - r["top"]) for r in runs]
@@ -121,11 +126,12 @@ class MerovinTest(unittest.TestCase):
     # Hands
 
     def turn_dial(self, dial_x, value_deg, points):
-        """Drags a dial through points given in its own coordinates, until its indicator shows value_deg."""
+        """Drags a dial through points in its own coordinates, then waits for its indicator."""
         self.window.drag([(dial_x + x, VIEW_HEIGHT + 12 + y) for x, y in points])
         at = indicator_pixel(dial_x, value_deg)
         desktop.wait_for(f"indicator of the dial at x = {dial_x} showing {value_deg}",
-                         lambda: self.window.grab(*at, 1, 1).pixel(0, 0) == INDICATOR, self.frame_timeout_sec)
+                         lambda: self.window.grab(*at, 1, 1).pixel(0, 0) == INDICATOR,
+                         self.frame_timeout_sec)
 
     def turn_x_dial_to_90(self):
         # Right edge to top along the rim.
@@ -137,14 +143,14 @@ class MerovinTest(unittest.TestCase):
 
     # Checks
 
-    def assert_colours(self, image, table, dx=0, dy=0):
+    def assert_colours(self, image, table):
         for name, (x, y), family in table:
-            with self.subTest(name, at=(x + dx, y + dy)):
-                pixel = image.pixel(x + dx, y + dy)
+            with self.subTest(name, at=(x, y)):
+                pixel = image.pixel(x, y)
                 self.assertEqual(colour_family(pixel), family, f"{name} at ({x}, {y}) is {pixel}")
 
     def assert_bar(self, image, bar_top):
-        """Exactly the four controls are drawn on the bar, each filling its bounds; the rest is grey."""
+        """Exactly the four controls drawn on the bar, each filling its bounds; the rest grey."""
         self.assertEqual(drawn_runs(image, bar_top, BAR_HEIGHT),
                          [(x, y, w, h) for _, x, y, w, h in CONTROLS])
         for name, x, colour in DIAL_LETTERS:
@@ -156,7 +162,7 @@ class MerovinTest(unittest.TestCase):
                 self.assertEqual(set(letter), {colour})
 
     def assert_resets_to_first_image(self, start_reset):
-        """start_reset makes the frame go back; the view must then pass through other images to the first."""
+        """start_reset sends the frame back: the view passes through other images to the first."""
         first_view = self.view(self.first)
         turned_view = self.view(self.wait_for_turned_view())
         seen_between = []
@@ -186,12 +192,12 @@ class MerovinTest(unittest.TestCase):
         geometry = self.window.geometry()
         self.assertEqual((geometry.width, geometry.height), (CLIENT_WIDTH, CLIENT_HEIGHT))
         # No window manager, so no frame: the client area itself is centred.
-        self.assertEqual((geometry.x, geometry.y),
-                         (round((screen_width - CLIENT_WIDTH) / 2), round((screen_height - CLIENT_HEIGHT) / 2)))
+        self.assertEqual((geometry.x, geometry.y), (round((screen_width - CLIENT_WIDTH) / 2),
+                                                    round((screen_height - CLIENT_HEIGHT) / 2)))
 
     def test_first_view_shows_the_frame_on_white_with_the_grid(self):
-        self.assertEqual((self.first.width, self.first.height), (CLIENT_WIDTH, CLIENT_HEIGHT))
-        for corner in [(0, 0), (VIEW_WIDTH - 1, 0), (0, VIEW_HEIGHT - 1), (VIEW_WIDTH - 1, VIEW_HEIGHT - 1)]:
+        right, bottom = VIEW_WIDTH - 1, VIEW_HEIGHT - 1
+        for corner in [(0, 0), (right, 0), (0, bottom), (right, bottom)]:
             with self.subTest(corner=corner):
                 self.assertEqual(self.first.pixel(*corner), WHITE)
         grid = [x for x in range(VIEW_WIDTH) if is_grid_grey(self.first.pixel(x, 10))]
@@ -202,7 +208,8 @@ class MerovinTest(unittest.TestCase):
         self.assert_bar(self.first, VIEW_HEIGHT)
         for name, x, _ in DIAL_LETTERS:
             with self.subTest(name):
-                self.assertEqual(self.first.pixel(*indicator_pixel(x, 0)), INDICATOR, "indicator at 0")
+                self.assertEqual(self.first.pixel(*indicator_pixel(x, 0)), INDICATOR,
+                                 "indicator at 0")
         button = self.first.crop(144 + 5, VIEW_HEIGHT + 12 + 3, 145 - 10, 29 - 6)
         dark = [p for p in button.pixels() if max(p) < 80]
         self.assertGreaterEqual(len(dark), 50, "dark text on the button")
@@ -211,7 +218,8 @@ class MerovinTest(unittest.TestCase):
         self.turn_x_dial_to_90()
         turned = self.wait_for_turned_view()
         self.assert_colours(turned, TURNED_ABOUT_X)
-        self.assertNotEqual(turned.pixel(*indicator_pixel(8, 0)), INDICATOR, "X dial's indicator still at 0")
+        self.assertNotEqual(turned.pixel(*indicator_pixel(8, 0)), INDICATOR,
+                            "X dial's indicator still at 0")
 
     def test_default_position_click_brings_back_the_first_image(self):
         self.turn_x_dial_to_90()
@@ -226,12 +234,15 @@ class MerovinTest(unittest.TestCase):
 
     def test_resizing_keeps_the_bar_50_high_and_grows_the_view(self):
         self.window.resize(900, 700)
-        grown = self.wait_for_settled("900 x 700 window with its view drawn whole",
-                                      lambda image: (image.width, image.height) == (900, 700) and view_drawn(image))
+        grown = self.wait_for_settled(
+            "900 x 700 window with its view drawn whole",
+            lambda image: (image.width, image.height) == (900, 700) and view_drawn(image))
         self.assert_bar(grown, 650)
         # The dials' vertical shading rounds a unit apart at another height in the window.
-        self.assertLessEqual(grown.crop(0, 650, 300, 50).max_difference(self.first.crop(0, VIEW_HEIGHT, 300, 50)),
-                             2, "controls drawn as before")
+        controls_before = self.first.crop(0, VIEW_HEIGHT, 300, BAR_HEIGHT)
+        controls_after = grown.crop(0, 650, 300, BAR_HEIGHT)
+        self.assertLessEqual(controls_after.max_difference(controls_before), 2,
+                             "controls drawn as before")
         for corner in [(0, 0), (899, 0), (0, 649), (899, 649)]:
             with self.subTest(corner=corner):
                 self.assertEqual(grown.pixel(*corner), WHITE)
@@ -241,7 +252,8 @@ class MerovinTest(unittest.TestCase):
         self.turn_x_dial_to_90()
         self.wait_for_turned_view()
         self.window.click(*BUTTON_CENTRE)
-        self.assertNotEqual(self.view(self.window.grab()), self.view(self.first), "reset still running")
+        self.assertNotEqual(self.view(self.window.grab()), self.view(self.first),
+                            "reset still running")
         self.assertEqual(self.session.end(self.exit_timeout_sec), 0, self.session.output)
 
 
