@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <string>
 
@@ -18,6 +19,12 @@ namespace {
 
 // Long enough for the expose events that follow a window's mapping to have passed.
 constexpr int kSettleMs = 500;
+
+qint64 ProcessCpuNs() {
+  timespec cpu{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+  return static_cast<qint64>(cpu.tv_sec) * 1'000'000'000 + cpu.tv_nsec;
+}
 
 long PeakResidentKiB() {
   std::ifstream status("/proc/self/status");
@@ -101,14 +108,18 @@ void TFrameRun::Swapped() {
   if (++m_done == m_count) {
     std::printf("frame_ms %.3f\n", static_cast<double>(m_clock.nsecsElapsed()) / 1e6 / m_count);
     std::printf("render_ms %.3f\n", static_cast<double>(m_renderNs) / 1e6 / m_count);
+    std::printf("cpu_ms %.3f\n",
+                static_cast<double>(ProcessCpuNs() - m_cpuStartNs) / 1e6 / m_count);
     ReportAndExit();
   }
   // The next step from the event loop, not from inside the view's frame.
-  QMetaObject::invokeMethod(this, [this] { m_step(m_done + 1); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [this] { m_step(m_done + 1); }, Qt::QueuedConnection);
 }
 
 void TFrameRun::Begin() {
   m_phase = TPhase::kRunning;
+  m_cpuStartNs = ProcessCpuNs();
   m_clock.start();
   m_step(1);
 }

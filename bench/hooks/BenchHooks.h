@@ -39,9 +39,10 @@ class TViewWatch : public QObject {
 };
 
 // Times `count` frames of a view once it has shown its first frame and settled: each frame is
-// started by step(i), i from 1, and awaited until swapped. Writes "frame_ms" (mean time from one
-// step to its swap) and "render_ms" (mean time from the view's update request to the swap), then
-// ReportAndExit. Owned by the view.
+// started by step(i), i from 1, and awaited until swapped. Writes the means per frame of the time
+// from step to swap ("frame_ms"), of the time from the view's update request to the swap
+// ("render_ms") and of the process's CPU time, all its threads ("cpu_ms"), then ReportAndExit.
+// Owned by the view.
 class TFrameRun : public QObject {
  public:
   using TStep = std::function<void(int step)>;
@@ -64,6 +65,7 @@ class TFrameRun : public QObject {
   QElapsedTimer m_clock;
   qint64 m_requestNs = 0;
   qint64 m_renderNs = 0;
+  qint64 m_cpuStartNs = 0;
 };
 
 }  // namespace merovin::bench

@@ -10,9 +10,8 @@ namespace {
 constexpr int kFrames = 36;
 
 void TimeUpdateFrames() {
-  TViewWatch::Install([](QOpenGLWindow& view) {
-    new TFrameRun(view, kFrames, [&view](int) { view.update(); });
-  });
+  TViewWatch::Install(
+      [](QOpenGLWindow& view) { new TFrameRun(view, kFrames, [&view](int) { view.update(); }); });
 }
 Q_COREAPP_STARTUP_FUNCTION(TimeUpdateFrames)
 
