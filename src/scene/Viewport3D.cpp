@@ -38,11 +38,13 @@ TViewport3D::TViewport3D(const QSurfaceFormat& format) : QOpenGLWindow(NoPartial
 }
 
 TViewport3D::~TViewport3D() {
-  if (m_context3D && context()) {
-    makeCurrent();
-    ReleaseGraphics();
-    doneCurrent();
-  }
+  if (!context())
+    return;
+  // The base class destroys the context after this object's members are gone.
+  disconnect(context(), nullptr, this, nullptr);
+  makeCurrent();
+  ReleaseGraphics();
+  doneCurrent();
 }
 
 QWidget* TViewport3D::CreateContainer(QWidget* parent) {
