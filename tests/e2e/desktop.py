@@ -4,6 +4,7 @@ look, close."""
 import collections
 import ctypes
 import os
+import signal
 import subprocess
 import tempfile
 import time
@@ -68,6 +69,12 @@ def _xlib():
                               ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
     lib.XDestroyImage.argtypes = [ctypes.POINTER(_XImage)]
     return lib
+
+
+def _die_with_parent():
+    # A driver that dies without cleaning up leaves no program behind on the display.
+    pr_set_pdeathsig = 1
+    ctypes.CDLL(None, use_errno=True).prctl(pr_set_pdeathsig, signal.SIGKILL)
 
 
 class TimedOut(AssertionError):
@@ -234,7 +241,10 @@ class Window:
         return wait_for(what, probe, timeout_sec)
 
     def move_pointer(self, x, y):
-        xdotool("mousemove", "--sync", "--window", self.id, x, y)
+        """To window coordinates, which may lie outside the window."""
+        g = self.geometry()
+        # No --sync: it waits for a move that never comes when the pointer is there already.
+        xdotool("mousemove", g.x + x, g.y + y)
 
     def drag(self, points):
         """Left button down at the first point, through the others, up at the last."""
@@ -264,7 +274,8 @@ class Program:
     def __init__(self, path):
         # A file, not a pipe: nobody reads while the program runs, and a full pipe would stall it.
         self._log = tempfile.TemporaryFile("w+")
-        self.process = subprocess.Popen([path], stdout=self._log, stderr=subprocess.STDOUT)
+        self.process = subprocess.Popen([path], stdout=self._log, stderr=subprocess.STDOUT,
+                                        preexec_fn=_die_with_parent)
 
     def wait_for_exit(self, timeout_sec):
         try:

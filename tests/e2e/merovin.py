@@ -36,7 +36,7 @@ class Session:
     def __init__(self, binary, display):
         self.display = display
         # Away from the controls, so that no hover fade runs when the window appears.
-        desktop.xdotool("mousemove", "--sync", 0, 0)
+        desktop.xdotool("mousemove", 0, 0)
         self.program = desktop.Program(binary)
         self.window = None
         self.output = ""

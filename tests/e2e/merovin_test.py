@@ -39,6 +39,13 @@ FIRST_VIEW = [
     ("Z head", (358, 194), RED),
 ]
 
+# Drags of the X dial that end straight above its centre, in the dial's coordinates.
+X_DIAL_DRAGS_TO_TOP = [
+    ("along the rim from the right edge", [(29, 15), (27, 8), (22, 3), (15, 0)]),
+    ("from the letter in the middle", [(15, 15), (15, 8), (15, 0)]),
+    ("out of the window above the dial", [(29, 15), (22, 3), (15, -300), (15, -VIEW_HEIGHT - 40)]),
+]
+
 # The same view after +90 degrees about X: +Y where +Z was, +Z toward -Y, X unmoved.
 TURNED_ABOUT_X = [
     ("X head", (608, 251), BLUE),
@@ -151,15 +158,16 @@ class MerovinTest(unittest.TestCase):
 
     def assert_bar(self, image, bar_top):
         """Exactly the four controls drawn on the bar, each filling its bounds; the rest grey."""
-        self.assertEqual(drawn_runs(image, bar_top, BAR_HEIGHT),
-                         [(x, y, w, h) for _, x, y, w, h in CONTROLS])
+        with self.subTest("controls' bounds"):
+            self.assertEqual(drawn_runs(image, bar_top, BAR_HEIGHT),
+                             [(x, y, w, h) for _, x, y, w, h in CONTROLS])
         for name, x, colour in DIAL_LETTERS:
             with self.subTest(name):
                 dial = image.crop(x, bar_top + 12, 30, 30)
                 families = [colour_family(p) for p in dial.pixels()]
                 letter = [f for f in families if f is not None]
                 self.assertGreaterEqual(len(letter), 10, f"no coloured letter on the {name}")
-                self.assertEqual(set(letter), {colour})
+                self.assertEqual(set(letter), {colour}, f"colours of the letter on the {name}")
 
     def assert_resets_to_first_image(self, start_reset):
         """start_reset sends the frame back: the view passes through other images to the first."""
@@ -215,11 +223,19 @@ class MerovinTest(unittest.TestCase):
         self.assertGreaterEqual(len(dark), 50, "dark text on the button")
 
     def test_dragging_the_x_dial_to_its_top_turns_the_frame_by_90_about_x(self):
-        self.turn_x_dial_to_90()
-        turned = self.wait_for_turned_view()
-        self.assert_colours(turned, TURNED_ABOUT_X)
-        self.assertNotEqual(turned.pixel(*indicator_pixel(8, 0)), INDICATOR,
-                            "X dial's indicator still at 0")
+        first_view = self.view(self.first)
+        for name, points in X_DIAL_DRAGS_TO_TOP:
+            with self.subTest(name):
+                self.turn_dial(8, 90, points)
+                # Released: a move to the bottom of the dial turns nothing.
+                self.window.move_pointer(8 + 15, VIEW_HEIGHT + 12 + 29)
+                turned = self.wait_for_turned_view()
+                self.assert_colours(turned, TURNED_ABOUT_X)
+                self.assertEqual(turned.pixel(*indicator_pixel(8, 90)), INDICATOR,
+                                 "X dial's indicator no longer at 90")
+                self.turn_dial(8, 0, [(15, 0), (29, 15)])
+                self.wait_for_settled("view back at the first image after a drag back to 0",
+                                      lambda image: self.view(image) == first_view)
 
     def test_default_position_click_brings_back_the_first_image(self):
         self.turn_x_dial_to_90()
