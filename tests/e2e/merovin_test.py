@@ -39,20 +39,38 @@ FIRST_VIEW = [
     ("Z head", (358, 194), RED),
 ]
 
-# Drags of the X dial that end straight above its centre, in the dial's coordinates.
-X_DIAL_DRAGS_TO_TOP = [
-    ("along the rim from the right edge", [(29, 15), (27, 8), (22, 3), (15, 0)]),
-    ("from the letter in the middle", [(15, 15), (15, 8), (15, 0)]),
-    ("out of the window above the dial", [(29, 15), (22, 3), (15, -300), (15, -VIEW_HEIGHT - 40)]),
-]
+# Drags that end straight above a dial's centre, in the dial's coordinates.
+RIM_TO_TOP = [(29, 15), (27, 8), (22, 3), (15, 0)]
+LETTER_TO_TOP = [(15, 15), (15, 8), (15, 0)]
+OUT_OF_WINDOW_ABOVE = [(29, 15), (22, 3), (15, -300), (15, -VIEW_HEIGHT - 40)]
 
-# The same view after +90 degrees about X: +Y where +Z was, +Z toward -Y, X unmoved.
+# The first view turned by +90 degrees about one axis. About X: +Y where +Z was, +Z toward -Y.
 TURNED_ABOUT_X = [
     ("X head", (608, 251), BLUE),
     ("X shaft", (450, 251), BLUE),
     ("Y head beside the Z shaft, where +Z was", (330, 196), GREEN),
     ("Z shaft toward -Y", (344, 100), RED),
     ("where the Z head was", (358, 194), NO_COLOUR),
+]
+# About Y: +Z where +X was; +X toward -Z, its apex at (344.0, 412.6).
+TURNED_ABOUT_Y = [
+    ("Z head where the X head was", (608, 251), RED),
+    ("X head toward -Z", (344, 405), BLUE),
+    # The "+X" label now lies over the Y head's apex.
+    ("Y head beside its apex", (330, 440), GREEN),
+]
+# About Z: +X where +Y was; +Y toward -X, its apex at (71.3, 251.0).
+TURNED_ABOUT_Z = [
+    ("X head where the Y head was", (344, 465), BLUE),
+    ("Y head toward -X", (80, 251), GREEN),
+    ("where the X head was", (608, 251), NO_COLOUR),
+]
+DRAGS_TO_90 = [
+    ("X dial along the rim", 8, RIM_TO_TOP, TURNED_ABOUT_X),
+    ("X dial from its letter", 8, LETTER_TO_TOP, TURNED_ABOUT_X),
+    ("X dial out of the window", 8, OUT_OF_WINDOW_ABOVE, TURNED_ABOUT_X),
+    ("Y dial along the rim", 48, RIM_TO_TOP, TURNED_ABOUT_Y),
+    ("Z dial along the rim", 88, RIM_TO_TOP, TURNED_ABOUT_Z),
 ]
 
 # A 900 x 650 view: the camera keeps its place and its vertical angle, so the origin moves to
@@ -142,7 +160,7 @@ class MerovinTest(unittest.TestCase):
 
     def turn_x_dial_to_90(self):
         # Right edge to top along the rim.
-        self.turn_dial(8, 90, [(29, 15), (27, 8), (22, 3), (15, 0)])
+        self.turn_dial(8, 90, RIM_TO_TOP)
 
     def turn_z_dial_to_minus_90(self):
         # Right edge to bottom along the rim.
@@ -222,18 +240,18 @@ class MerovinTest(unittest.TestCase):
         dark = [p for p in button.pixels() if max(p) < 80]
         self.assertGreaterEqual(len(dark), 50, "dark text on the button")
 
-    def test_dragging_the_x_dial_to_its_top_turns_the_frame_by_90_about_x(self):
+    def test_dragging_a_dial_to_its_top_turns_the_frame_by_90_about_its_axis(self):
         first_view = self.view(self.first)
-        for name, points in X_DIAL_DRAGS_TO_TOP:
+        for name, dial_x, points, turned_view in DRAGS_TO_90:
             with self.subTest(name):
-                self.turn_dial(8, 90, points)
+                self.turn_dial(dial_x, 90, points)
                 # Released: a move to the bottom of the dial turns nothing.
-                self.window.move_pointer(8 + 15, VIEW_HEIGHT + 12 + 29)
+                self.window.move_pointer(dial_x + 15, VIEW_HEIGHT + 12 + 29)
                 turned = self.wait_for_turned_view()
-                self.assert_colours(turned, TURNED_ABOUT_X)
-                self.assertEqual(turned.pixel(*indicator_pixel(8, 90)), INDICATOR,
-                                 "X dial's indicator no longer at 90")
-                self.turn_dial(8, 0, [(15, 0), (29, 15)])
+                self.assert_colours(turned, turned_view)
+                self.assertEqual(turned.pixel(*indicator_pixel(dial_x, 90)), INDICATOR,
+                                 "indicator no longer at 90")
+                self.turn_dial(dial_x, 0, [(15, 0), (29, 15)])
                 self.wait_for_settled("view back at the first image after a drag back to 0",
                                       lambda image: self.view(image) == first_view)
 
