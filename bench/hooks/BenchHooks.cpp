@@ -26,11 +26,12 @@ qint64 ProcessCpuNs() {
   return static_cast<qint64>(cpu.tv_sec) * 1'000'000'000 + cpu.tv_nsec;
 }
 
-long PeakResidentKiB() {
+// A "Vm...:" figure of /proc/self/status in KiB, -1 when missing.
+long StatusKiB(const std::string& field) {
   std::ifstream status("/proc/self/status");
   std::string key;
   while (status >> key) {
-    if (key == "VmHWM:") {
+    if (key == field) {
       long kib = 0;
       status >> kib;
       return kib;
@@ -45,11 +46,11 @@ long PeakResidentKiB() {
 void Mark(const char* name) {
   const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
       std::chrono::steady_clock::now().time_since_epoch());
-  std::printf("mark %s %lld\n", name, static_cast<long long>(ns.count()));
+  std::printf("mark %s %lld %ld\n", name, static_cast<long long>(ns.count()), StatusKiB("VmRSS:"));
 }
 
 void ReportAndExit() {
-  std::printf("peak_kib %ld\n", PeakResidentKiB());
+  std::printf("peak_kib %ld\n", StatusKiB("VmHWM:"));
   std::fflush(stdout);
   _exit(0);
 }

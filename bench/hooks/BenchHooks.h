@@ -8,8 +8,9 @@ class QOpenGLWindow;
 
 namespace merovin::bench {
 
-// Writes "mark NAME NS" to standard output, NS in nanoseconds on the system-wide monotonic clock,
-// so the driver that started the process can place it on its own time line.
+// Writes "mark NAME NS KIB" to standard output: NS in nanoseconds on the system-wide monotonic
+// clock, so the driver that started the process can place it on its own time line, and KIB the
+// resident memory at that moment.
 void Mark(const char* name);
 
 // Writes "peak_kib N", the process's peak resident memory in KiB, and ends the process at once
