@@ -11,7 +11,7 @@ import time
 
 _ClientMessage = 33
 _ZPixmap = 2
-_AllPlanes = ctypes.c_ulong(~0 & 0xFFFFFFFFFFFFFFFF)
+_AllPlanes = ctypes.c_ulong(-1).value
 
 
 class _XClientMessageEvent(ctypes.Structure):
@@ -74,7 +74,7 @@ def _xlib():
 def _die_with_parent():
     # A driver that dies without cleaning up leaves no program behind on the display.
     pr_set_pdeathsig = 1
-    ctypes.CDLL(None, use_errno=True).prctl(pr_set_pdeathsig, signal.SIGKILL)
+    ctypes.CDLL(None).prctl(pr_set_pdeathsig, signal.SIGKILL)
 
 
 class TimedOut(AssertionError):
