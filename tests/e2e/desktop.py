@@ -246,13 +246,13 @@ class Window:
         # No --sync: it waits for a move that never comes when the pointer is there already.
         xdotool("mousemove", g.x + x, g.y + y)
 
-    def drag(self, points):
-        """Left button down at the first point, through the others, up at the last."""
+    def drag(self, points, button=1):
+        """Button down at the first point, through the others, up at the last."""
         self.move_pointer(*points[0])
-        xdotool("mousedown", 1)
+        xdotool("mousedown", button)
         for point in points[1:]:
             self.move_pointer(*point)
-        xdotool("mouseup", 1)
+        xdotool("mouseup", button)
 
     def click(self, x, y):
         self.move_pointer(x, y)

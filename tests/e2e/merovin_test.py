@@ -72,6 +72,15 @@ DRAGS_TO_90 = [
     ("Y dial along the rim", 48, RIM_TO_TOP, TURNED_ABOUT_Y),
     ("Z dial along the rim", 88, RIM_TO_TOP, TURNED_ABOUT_Z),
 ]
+# What the X dial ignores, with the X button used and points in the dial's coordinates; wheel
+# steps are buttons 4 and 5.
+GESTURES_THAT_TURN_NOTHING = [
+    ("left press and release at the top without a move", 1, [(15, 0)]),
+    ("right-button drag to the top", 3, RIM_TO_TOP),
+    ("middle-button drag to the top", 2, RIM_TO_TOP),
+    ("wheel step up", 4, [(15, 0)]),
+    ("wheel step down", 5, [(15, 0)]),
+]
 
 # A 900 x 650 view: the camera keeps its place and its vertical angle, so the origin moves to
 # (450, 325) and the apexes to (803.1, 325.0) for X and (450.0, 612.5) for Y.
@@ -86,6 +95,11 @@ def colour_family(pixel):
     """The channel standing out clearly from the other two; None for greys and pale mixtures."""
     ranked = sorted(zip(pixel, (RED, GREEN, BLUE)), reverse=True)
     return ranked[0][1] if ranked[0][0] - ranked[1][0] >= 60 else None
+
+
+def dial_point(dial_x, point):
+    """A point given in a dial's own coordinates, in the window's."""
+    return dial_x + point[0], VIEW_HEIGHT + 12 + point[1]
 
 
 def indicator_pixel(dial_x, value_deg):
@@ -152,11 +166,18 @@ class MerovinTest(unittest.TestCase):
 
     def turn_dial(self, dial_x, value_deg, points):
         """Drags a dial through points in its own coordinates, then waits for its indicator."""
-        self.window.drag([(dial_x + x, VIEW_HEIGHT + 12 + y) for x, y in points])
+        self.window.drag([dial_point(dial_x, point) for point in points])
         at = indicator_pixel(dial_x, value_deg)
         desktop.wait_for(f"indicator of the dial at x = {dial_x} showing {value_deg}",
                          lambda: self.window.grab(*at, 1, 1).pixel(0, 0) == INDICATOR,
                          self.frame_timeout_sec)
+
+    def turn_back_to_first_image(self, dial_x):
+        """From the top of the dial to its right edge: 0, where every dial at 0 is the first view."""
+        self.turn_dial(dial_x, 0, [(15, 0), (29, 15)])
+        first_view = self.view(self.first)
+        self.wait_for_settled("view back at the first image after a drag back to 0",
+                              lambda image: self.view(image) == first_view)
 
     def turn_x_dial_to_90(self):
         # Right edge to top along the rim.
@@ -241,22 +262,34 @@ class MerovinTest(unittest.TestCase):
         self.assertGreaterEqual(len(dark), 50, "dark text on the button")
 
     def test_dragging_a_dial_to_its_top_turns_the_frame_by_90_about_its_axis(self):
-        first_view = self.view(self.first)
         for name, dial_x, points, turned_view in DRAGS_TO_90:
             with self.subTest(name):
                 self.turn_dial(dial_x, 90, points)
                 # Released: a move to the bottom of the dial turns nothing.
-                self.window.move_pointer(dial_x + 15, VIEW_HEIGHT + 12 + 29)
+                self.window.move_pointer(*dial_point(dial_x, (15, 29)))
                 turned = self.wait_for_turned_view()
                 self.assert_colours(turned, turned_view)
                 self.assertEqual(turned.pixel(*indicator_pixel(dial_x, 90)), INDICATOR,
                                  "indicator no longer at 90")
-                self.turn_dial(dial_x, 0, [(15, 0), (29, 15)])
-                self.wait_for_settled("view back at the first image after a drag back to 0",
-                                      lambda image: self.view(image) == first_view)
+                self.turn_back_to_first_image(dial_x)
+
+    def test_other_buttons_and_a_press_without_a_move_leave_the_x_dial_alone(self):
+        for name, button, points in GESTURES_THAT_TURN_NOTHING:
+            with self.subTest(name):
+                self.window.drag([dial_point(8, point) for point in points], button)
+                # Input is handled in order: once the Y dial has turned, so has the gesture.
+                self.turn_dial(48, 90, RIM_TO_TOP)
+                turned = self.wait_for_turned_view()
+                self.assertEqual(turned.pixel(*indicator_pixel(8, 0)), INDICATOR,
+                                 "X dial's indicator left 0")
+                self.assert_colours(turned, TURNED_ABOUT_Y)
+                self.turn_back_to_first_image(48)
 
     def test_default_position_click_brings_back_the_first_image(self):
+        # All three turned: the way back takes the order Z, Y, X, and must still end exactly.
         self.turn_x_dial_to_90()
+        self.turn_dial(48, 90, RIM_TO_TOP)
+        self.turn_z_dial_to_minus_90()
         self.window.move_pointer(*BUTTON_CENTRE)
         self.assert_resets_to_first_image(lambda: desktop.xdotool("click", 1))
 
