@@ -173,7 +173,7 @@ class MerovinTest(unittest.TestCase):
                          self.frame_timeout_sec)
 
     def turn_back_to_first_image(self, dial_x):
-        """From the top of the dial to its right edge: 0, where every dial at 0 is the first view."""
+        """Drags the dial from its top to its right edge, 0, and waits for the first view."""
         self.turn_dial(dial_x, 0, [(15, 0), (29, 15)])
         first_view = self.view(self.first)
         self.wait_for_settled("view back at the first image after a drag back to 0",
