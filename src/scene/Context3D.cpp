@@ -15,8 +15,6 @@ namespace merovin {
 
 namespace {
 
-constexpr int kMaxLights = 4;
-
 void Build(QOpenGLShaderProgram& program, const char* vertexShader) {
   if (!program.addShaderFromSourceCode(QOpenGLShader::Vertex, vertexShader) ||
       !program.addShaderFromSourceCode(QOpenGLShader::Fragment, kFragmentShader) ||
@@ -25,9 +23,9 @@ void Build(QOpenGLShaderProgram& program, const char* vertexShader) {
   }
 }
 
-void SetColor(QOpenGLShaderProgram& program, const char* name, TAlphaColor color) {
+void SetColor(QOpenGLShaderProgram& program, int location, TAlphaColor color) {
   const auto c = ToFloats(color);
-  program.setUniformValue(name, c[0], c[1], c[2], c[3]);
+  program.setUniformValue(location, c[0], c[1], c[2], c[3]);
 }
 
 }  // namespace
@@ -35,6 +33,17 @@ void SetColor(QOpenGLShaderProgram& program, const char* name, TAlphaColor color
 TContext3D::TContext3D(QOpenGLFunctions_3_3_Core& gl) : m_gl(gl) {
   Build(m_litProgram, kLitVertexShader);
   Build(m_lineProgram, kLineVertexShader);
+  const auto lit = [this](const QString& name) { return m_litProgram.uniformLocation(name); };
+  m_lit = {lit("u_model"),      lit("u_normalMatrix"), lit("u_viewProjection"), lit("u_opacity"),
+           lit("u_lightCount"), lit("u_diffuse"),      lit("u_ambient"),        lit("u_specular"),
+           lit("u_emissive"),   lit("u_shininess"),    lit("u_lighting"),       {}};
+  for (int i = 0; i < kMaxLights; ++i) {
+    const QString index = QString("[%1]").arg(i);
+    m_lit.Lights[i] = {lit("u_lightDirection" + index), lit("u_lightDiffuse" + index),
+                       lit("u_lightSpecular" + index), lit("u_lightAmbient" + index)};
+  }
+  const auto line = [this](const char* name) { return m_lineProgram.uniformLocation(name); };
+  m_line = {line("u_model"), line("u_viewProjection"), line("u_opacity")};
 }
 
 TContext3D::~TContext3D() = default;
@@ -67,8 +76,26 @@ void TContext3D::RenderFrame(std::span<const std::unique_ptr<TControl3D>> nodes,
   m_lights.clear();
   for (const auto& node : nodes)
     CollectLights(*node);
+  SetLights();
   for (const auto& node : nodes)
     DrawNode(*node);
+}
+
+void TContext3D::SetLights() {
+  m_litProgram.bind();
+  m_gl.glUniformMatrix4fv(m_lit.ViewProjection, 1, GL_FALSE, m_viewProjection);
+  m_litProgram.setUniformValue(m_lit.LightCount, static_cast<int>(m_lights.size()));
+  for (std::size_t i = 0; i < m_lights.size(); ++i) {
+    const TLight& light = *m_lights[i];
+    const TLightUniforms& uniforms = m_lit.Lights[i];
+    const TPoint3D direction = light.AbsoluteDirection() * (1 / Length(light.AbsoluteDirection()));
+    m_litProgram.setUniformValue(uniforms.Direction, direction.X, direction.Y, direction.Z);
+    SetColor(m_litProgram, uniforms.Diffuse, light.Diffuse());
+    SetColor(m_litProgram, uniforms.Specular, light.Specular());
+    SetColor(m_litProgram, uniforms.Ambient, light.Ambient());
+  }
+  m_lineProgram.bind();
+  m_gl.glUniformMatrix4fv(m_line.ViewProjection, 1, GL_FALSE, m_viewProjection);
 }
 
 void TContext3D::CollectLights(const TControl3D& node) {
@@ -125,32 +152,19 @@ void TContext3D::DrawShape(const TShape3D& shape) {
                               normalMatrix.M[1][0], normalMatrix.M[1][1], normalMatrix.M[1][2],
                               normalMatrix.M[2][0], normalMatrix.M[2][1], normalMatrix.M[2][2]};
   m_litProgram.bind();
-  m_gl.glUniformMatrix4fv(m_litProgram.uniformLocation("u_model"), 1, GL_FALSE, &model.M[0][0]);
-  m_gl.glUniformMatrix3fv(m_litProgram.uniformLocation("u_normalMatrix"), 1, GL_FALSE, normal3x3);
-  m_gl.glUniformMatrix4fv(m_litProgram.uniformLocation("u_viewProjection"), 1, GL_FALSE,
-                          m_viewProjection);
-  m_litProgram.setUniformValue("u_opacity", shape.AbsoluteOpacity());
-  m_litProgram.setUniformValue("u_lightCount", static_cast<int>(m_lights.size()));
-  for (std::size_t i = 0; i < m_lights.size(); ++i) {
-    const TLight& light = *m_lights[i];
-    const TPoint3D direction = light.AbsoluteDirection() * (1 / Length(light.AbsoluteDirection()));
-    const std::string index = "[" + std::to_string(i) + "]";
-    m_litProgram.setUniformValue(("u_lightDirection" + index).c_str(), direction.X, direction.Y,
-                                 direction.Z);
-    SetColor(m_litProgram, ("u_lightDiffuse" + index).c_str(), light.Diffuse());
-    SetColor(m_litProgram, ("u_lightSpecular" + index).c_str(), light.Specular());
-    SetColor(m_litProgram, ("u_lightAmbient" + index).c_str(), light.Ambient());
-  }
+  m_gl.glUniformMatrix4fv(m_lit.Model, 1, GL_FALSE, &model.M[0][0]);
+  m_gl.glUniformMatrix3fv(m_lit.NormalMatrix, 1, GL_FALSE, normal3x3);
+  m_litProgram.setUniformValue(m_lit.Opacity, shape.AbsoluteOpacity());
 
   for (std::size_t i = 0; i < surfaces.size(); ++i) {
     const TMaterial& material = *surfaces[i].Material;
-    SetColor(m_litProgram, "u_diffuse", material.Diffuse);
-    SetColor(m_litProgram, "u_ambient", material.Ambient);
-    SetColor(m_litProgram, "u_specular", material.Specular);
-    SetColor(m_litProgram, "u_emissive", material.Emissive);
-    m_litProgram.setUniformValue("u_shininess",
+    SetColor(m_litProgram, m_lit.Diffuse, material.Diffuse);
+    SetColor(m_litProgram, m_lit.Ambient, material.Ambient);
+    SetColor(m_litProgram, m_lit.Specular, material.Specular);
+    SetColor(m_litProgram, m_lit.Emissive, material.Emissive);
+    m_litProgram.setUniformValue(m_lit.Shininess,
                                  static_cast<float>(std::clamp(material.Shininess, 0, 128)));
-    m_litProgram.setUniformValue("u_lighting", material.Lighting);
+    m_litProgram.setUniformValue(m_lit.Lighting, material.Lighting);
     TGpuMesh& mesh = *geometry.Meshes[i];
     mesh.VertexArray.bind();
     m_gl.glDrawElements(GL_TRIANGLES, mesh.IndexCount, GL_UNSIGNED_INT, nullptr);
@@ -172,10 +186,8 @@ void TContext3D::DrawGrid(const TGrid3D& grid) {
   }
   const TMatrix3D& model = grid.AbsoluteMatrix();
   m_lineProgram.bind();
-  m_gl.glUniformMatrix4fv(m_lineProgram.uniformLocation("u_model"), 1, GL_FALSE, &model.M[0][0]);
-  m_gl.glUniformMatrix4fv(m_lineProgram.uniformLocation("u_viewProjection"), 1, GL_FALSE,
-                          m_viewProjection);
-  m_lineProgram.setUniformValue("u_opacity", grid.AbsoluteOpacity());
+  m_gl.glUniformMatrix4fv(m_line.Model, 1, GL_FALSE, &model.M[0][0]);
+  m_lineProgram.setUniformValue(m_line.Opacity, grid.AbsoluteOpacity());
   m_gl.glLineWidth(1);
   TGpuMesh& mesh = *geometry.Meshes.front();
   mesh.VertexArray.bind();

@@ -4,6 +4,7 @@
 #include <QOpenGLFunctions_3_3_Core>
 #include <QOpenGLShaderProgram>
 #include <QOpenGLVertexArrayObject>
+#include <array>
 #include <memory>
 #include <span>
 #include <unordered_map>
@@ -46,7 +47,21 @@ class TContext3D {
     std::uint64_t Version = 0;
     std::vector<std::unique_ptr<TGpuMesh>> Meshes;
   };
+  static constexpr int kMaxLights = 4;
+  // Uniform locations, looked up once after linking.
+  struct TLightUniforms {
+    int Direction, Diffuse, Specular, Ambient;
+  };
+  struct TLitUniforms {
+    int Model, NormalMatrix, ViewProjection, Opacity, LightCount;
+    int Diffuse, Ambient, Specular, Emissive, Shininess, Lighting;
+    std::array<TLightUniforms, kMaxLights> Lights;
+  };
+  struct TLineUniforms {
+    int Model, ViewProjection, Opacity;
+  };
 
+  void SetLights();
   void DrawNode(const TControl3D& node);
   void ApplyNodeState(const TControl3D& node);
   void CollectLights(const TControl3D& node);
@@ -58,6 +73,8 @@ class TContext3D {
   QOpenGLFunctions_3_3_Core& m_gl;
   QOpenGLShaderProgram m_litProgram;
   QOpenGLShaderProgram m_lineProgram;
+  TLitUniforms m_lit;
+  TLineUniforms m_line;
   std::unordered_map<const void*, TGpuGeometry> m_geometry;
   std::vector<const TLight*> m_lights;
   float m_viewProjection[16] = {};

@@ -7,20 +7,6 @@
 
 namespace merovin {
 
-namespace {
-
-bool CanCreateContext(const QSurfaceFormat& format) {
-  QOpenGLContext probe;
-  probe.setFormat(format);
-  if (!probe.create())
-    return false;
-  const QSurfaceFormat actual = probe.format();
-  return std::pair(actual.majorVersion(), actual.minorVersion()) >=
-         std::pair(format.majorVersion(), format.minorVersion());
-}
-
-}  // namespace
-
 QSurfaceFormat TViewport3D::DefaultFormat() {
   QSurfaceFormat format;
   format.setRenderableType(QSurfaceFormat::OpenGL);
@@ -34,7 +20,6 @@ QSurfaceFormat TViewport3D::DefaultFormat() {
 TViewport3D::TViewport3D(const QSurfaceFormat& format) : QOpenGLWindow(NoPartialUpdate) {
   setFormat(format);
   setFlag(Qt::WindowDoesNotAcceptFocus);
-  m_deviceAvailable = CanCreateContext(format);
 }
 
 TViewport3D::~TViewport3D() {
@@ -51,8 +36,7 @@ QWidget* TViewport3D::CreateContainer(QWidget* parent) {
   QWidget* container = QWidget::createWindowContainer(this, parent);
   container->setFocusPolicy(Qt::NoFocus);
   container->setAttribute(Qt::WA_TransparentForMouseEvents);
-  if (!m_deviceAvailable)
-    container->hide();
+  m_container = container;
   return container;
 }
 
@@ -69,6 +53,13 @@ void TViewport3D::RequestRedraw() {
 }
 
 void TViewport3D::initializeGL() {
+  const QSurfaceFormat requested = requestedFormat();
+  const QSurfaceFormat actual = context()->format();
+  if (!context()->isValid() || std::pair(actual.majorVersion(), actual.minorVersion()) <
+                                   std::pair(requested.majorVersion(), requested.minorVersion())) {
+    GiveUp();
+    return;
+  }
   m_gl.initializeOpenGLFunctions();
   m_context3D = std::make_unique<TContext3D>(m_gl);
   // A native child window's context can be made anew; its GL objects go with the old one.
@@ -94,6 +85,18 @@ void TViewport3D::paintGL() {
 
 void TViewport3D::ReleaseGraphics() {
   m_context3D.reset();
+}
+
+void TViewport3D::GiveUp() {
+  m_deviceAvailable = false;
+  // Hidden once this paint is over, so the form's background shows in the view's place.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (m_container)
+          m_container->hide();
+      },
+      Qt::QueuedConnection);
 }
 
 }  // namespace merovin

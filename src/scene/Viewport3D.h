@@ -2,6 +2,7 @@
 
 #include <QOpenGLFunctions_3_3_Core>
 #include <QOpenGLWindow>
+#include <QPointer>
 #include <QSurfaceFormat>
 #include <memory>
 #include <span>
@@ -31,10 +32,10 @@ class TViewport3D : public QOpenGLWindow, public TRedrawTarget {
   explicit TViewport3D(const QSurfaceFormat& format = DefaultFormat());
   ~TViewport3D() override;
 
-  // The widget that holds the view in a form. Without a usable 3D device the view stays hidden
-  // there, so the form's background shows through.
+  // The widget that holds the view in a form. Without a usable 3D device it hides at the first
+  // paint, so the form's background shows in its place; nothing is reported.
   QWidget* CreateContainer(QWidget* parent);
-  // False when no 3D device with the requested version can be had.
+  // False once the view found no 3D device with the requested version.
   bool DeviceAvailable() const { return m_deviceAvailable; }
 
   TAlphaColor Color() const { return m_color; }
@@ -58,9 +59,11 @@ class TViewport3D : public QOpenGLWindow, public TRedrawTarget {
 
  private:
   void ReleaseGraphics();
+  void GiveUp();
 
   QOpenGLFunctions_3_3_Core m_gl;
   std::unique_ptr<TContext3D> m_context3D;
+  QPointer<QWidget> m_container;
   std::vector<std::unique_ptr<TControl3D>> m_children;
   TAlphaColor m_color = claWhite;
   bool m_deviceAvailable = true;

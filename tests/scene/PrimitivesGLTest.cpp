@@ -31,7 +31,9 @@ struct PrimitiveCase {
   std::function<std::unique_ptr<TShape3D>()> make;
 };
 
-void PrintTo(const PrimitiveCase& primitive, std::ostream* out) { *out << primitive.name; }
+void PrintTo(const PrimitiveCase& primitive, std::ostream* out) {
+  *out << primitive.name;
+}
 
 const PrimitiveCase kPrimitives[] = {
     {"cylinder",
@@ -80,8 +82,10 @@ Tally Count(const QImage& image) {
   for (int y = 100; y < 400; ++y) {
     for (int x = 194; x < 494; ++x) {
       const int grey = qGreen(image.pixel(x, y));
-      if (grey <= 2) ++tally.black;
-      if (grey > 2 && grey < 250) ++tally.lit;
+      if (grey <= 2)
+        ++tally.black;
+      if (grey > 2 && grey < 250)
+        ++tally.lit;
     }
   }
   return tally;

@@ -244,17 +244,22 @@ TEST_F(ViewportFixture, AViewSqueezedToNothingDrawsNothingAndFailsNowhere) {
   EXPECT_NE(CentroidOfMarks(Render()), QPointF(-1, -1));
 }
 
-TEST(Viewport3D, WithoutAUsableDeviceTheViewStaysHidden) {
+TEST(Viewport3D, WithoutAUsableDeviceTheViewHidesAndTheWindowGoesOn) {
   QSurfaceFormat impossible = TViewport3D::DefaultFormat();
   impossible.setVersion(9, 9);
   QWidget window;
   auto* viewport = new TViewport3D(impossible);
   QWidget* container = viewport->CreateContainer(&window);
+  container->setGeometry(0, 0, 200, 100);
   window.resize(200, 100);
   window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !container->isVisible(); }, 5000));
   EXPECT_FALSE(viewport->DeviceAvailable());
-  EXPECT_FALSE(container->isVisible());
   viewport->RequestRedraw();  // asks nothing of a device that is not there
+  window.resize(300, 150);
+  QTest::qWait(50);
+  EXPECT_TRUE(window.isVisible());
 }
 
 }  // namespace
