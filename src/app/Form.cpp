@@ -74,6 +74,10 @@ void TForm::resizeEvent(QResizeEvent* event) {
 
 void TForm::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  // No control is focused at start: the form holds the focus itself until Tab or a press moves
+  // it, so the window's activation does not hand it to the first focusable control.
+  if (!focusWidget())
+    setFocus(Qt::OtherFocusReason);
   // Sent before the native window maps, so the window appears where it belongs.
   if (!event->spontaneous() && m_position == TFormPosition::poScreenCenter) {
     move(CentredTopLeft(screen()->virtualGeometry(), frameGeometry().size()));

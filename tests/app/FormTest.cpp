@@ -42,7 +42,10 @@ TEST(FormTest, OnlyFocusableChildrenTakeTheFocus) {
   QWidget bar(&form);
   QPushButton button("Default Position", &bar);
   form.show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
   EXPECT_EQ(form.focusPolicy(), Qt::NoFocus);
+  EXPECT_FALSE(button.hasFocus()) << "no control is focused at start";
   QTest::keyClick(&form, Qt::Key_Tab);
   EXPECT_EQ(form.focusWidget(), &button);
   QTest::keyClick(&button, Qt::Key_Tab);

@@ -132,6 +132,7 @@ TEST_F(MainForm, TabFromTheStartReachesTheButtonAndSpaceStartsTheReset) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
   Drag(form.ArcDial_Y, {29, 15}, {15, 29});
   EXPECT_EQ(form.ArcDial_Y->Value(), -90);
+  EXPECT_FALSE(form.Button1->hasFocus());
   QTest::keyClick(&form, Qt::Key_Tab);
   EXPECT_TRUE(form.Button1->hasFocus());
   QTest::keyClick(form.Button1, Qt::Key_Space);
