@@ -102,7 +102,8 @@ void TContext3D::CollectLights(const TControl3D& node) {
   if (!node.Visible())
     return;
   if (const auto* light = dynamic_cast<const TLight*>(&node);
-      light && light->Enabled() && m_lights.size() < kMaxLights) {
+      light && light->Enabled() && light->LightType() == TLightType::ltDirectional &&
+      m_lights.size() < kMaxLights) {
     m_lights.push_back(light);
   }
   for (const auto& child : node.Children())

@@ -7,7 +7,8 @@ namespace merovin {
 
 enum class TLightType { ltDirectional, ltPoint, ltSpot };
 
-// A light of the scene, never drawn. A directional light travels along its AbsoluteDirection.
+// A light of the scene, never drawn. A directional light travels along its AbsoluteDirection; only
+// directional lights light the scene, the others are kept for their settings alone.
 class TLight : public TControl3D {
  public:
   TLightType LightType() const { return m_lightType; }
