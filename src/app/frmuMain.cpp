@@ -10,7 +10,8 @@ namespace merovin {
 namespace {
 
 constexpr float a = 0.70710676908493f;   // cos 45 degrees, as stored
-constexpr float h = 0.499999940395355f;  // half of a third of a turn's quaternion, as stored
+constexpr float b = 0.707106709480286f;  // the same, as the Y arrow stores it
+constexpr float h = 0.499999940395355f;  // each part of a stored third of a turn about (1, 1, 1)
 constexpr float s = 0.100000001490116f;  // label scale
 constexpr float d = 0.300000011920929f;  // label depth
 
@@ -21,50 +22,35 @@ struct TSceneRow {
   TAlphaColor AxisColor;
 };
 
+constexpr TStoredNode3D Shaft(TPoint3D angles, TQuaternion3D quaternion) {
+  return {.RotationAngle = angles,
+          .Quanternion = quaternion,
+          .Width = 0.5f,
+          .Height = 14,
+          .Depth = 0.5f};
+}
+
+constexpr TStoredNode3D Head(TPoint3D position, TPoint3D angles, TQuaternion3D quaternion) {
+  return {.Position = position,
+          .RotationAngle = angles,
+          .Quanternion = quaternion,
+          .Width = 2,
+          .Height = 2,
+          .Depth = 2};
+}
+
+// clang-format off
 const std::array<TSceneRow<TCylinder>, 3> kCylinders = {{
-    {&TfrmMain::CylinderY, {.Width = 0.5f, .Height = 14, .Depth = 0.5f}, claGreen},
-    {&TfrmMain::CylinderX,
-     {.RotationAngle = {0, 0, 90},
-      .Quanternion = {{0, 0, a}, a},
-      .Width = 0.5f,
-      .Height = 14,
-      .Depth = 0.5f},
-     claBlue},
-    {&TfrmMain::CylinderZ,
-     {.RotationAngle = {90, 0, 0},
-      .Quanternion = {{a, 0, 0}, a},
-      .Width = 0.5f,
-      .Height = 14,
-      .Depth = 0.5f},
-     claRed},
+    {&TfrmMain::CylinderY, Shaft({0, 0, 0}, {{0, 0, 0}, 1}), claGreen},
+    {&TfrmMain::CylinderX, Shaft({0, 0, 90}, {{0, 0, a}, a}), claBlue},
+    {&TfrmMain::CylinderZ, Shaft({90, 0, 0}, {{a, 0, 0}, a}), claRed},
 }};
 constexpr int kCylinderSubdivisionsCap = 2;
 
 const std::array<TSceneRow<TCone>, 3> kCones = {{
-    {&TfrmMain::ConeY,
-     {.Position = {0, 8, 0},
-      .RotationAngle = {0, 0, 180},
-      .Quanternion = {{0, 0, 1}, -4.37113882867379e-8f},
-      .Width = 2,
-      .Height = 2,
-      .Depth = 2},
-     claGreen},
-    {&TfrmMain::ConeX,
-     {.Position = {8, 0, 0},
-      .RotationAngle = {0, 0, 90},
-      .Quanternion = {{0, 0, a}, a},
-      .Width = 2,
-      .Height = 2,
-      .Depth = 2},
-     claBlue},
-    {&TfrmMain::ConeZ,
-     {.Position = {0, 0, 8},
-      .RotationAngle = {-90, 0, 0},
-      .Quanternion = {{-a, 0, 0}, a},
-      .Width = 2,
-      .Height = 2,
-      .Depth = 2},
-     claRed},
+    {&TfrmMain::ConeY, Head({0, 8, 0}, {0, 0, 180}, {{0, 0, 1}, -4.37113882867379e-8f}), claGreen},
+    {&TfrmMain::ConeX, Head({8, 0, 0}, {0, 0, 90}, {{0, 0, a}, a}), claBlue},
+    {&TfrmMain::ConeZ, Head({0, 0, 8}, {-90, 0, 0}, {{-a, 0, 0}, a}), claRed},
 }};
 constexpr int kConeSubdivisionsAxes = 3;
 
@@ -84,6 +70,7 @@ constexpr TStoredNode3D Label(TPoint3D position, TPoint3D angles, TQuaternion3D 
           .Opacity = 0.5f};
 }
 
+// clang-format off
 const std::array<TTextRow, 6> kTexts = {{
     {{&TfrmMain::Text3DX, Label({10, 0, 0}, {0, 0, 0}, {{0, 0, 0}, 1}), claBlue}, "+X"},
     {{&TfrmMain::Text3DY, Label({0, 10, 0}, {90, 0, 90}, {{h, h, h}, h}), claGreen}, "+Y"},
@@ -92,6 +79,7 @@ const std::array<TTextRow, 6> kTexts = {{
     {{&TfrmMain::Text3DY_M, Label({0, -8, 0}, {90, 0, 90}, {{h, h, h}, h}), claGreen}, "-Y"},
     {{&TfrmMain::Text3DZ_M, Label({0, 0, -8}, {90, 270, 0}, {{h, h, h}, -h}), claRed}, "-Z"},
 }};
+// clang-format on
 constexpr float kTextFlatness = 1;
 
 struct TPathRow {
@@ -109,13 +97,13 @@ constexpr TStoredNode3D Arrow(TPoint3D position, TPoint3D angles, TQuaternion3D 
           .Opacity = 0.5f};
 }
 
+// clang-format off
 const std::array<TPathRow, 3> kPaths = {{
     {{&TfrmMain::Path3DZ, Arrow({0, 0, 6}, {0, 0, 90}, {{0, 0, a}, a}), claRed}, 2},
-    {{&TfrmMain::Path3DY,
-      Arrow({0, 6, 0}, {-90, 0, 180}, {{0, 0.707106709480286f, 0.707106709480286f}, 0}), claGreen},
-     1},
+    {{&TfrmMain::Path3DY, Arrow({0, 6, 0}, {-90, 0, 180}, {{0, b, b}, 0}), claGreen}, 1},
     {{&TfrmMain::Path3DX, Arrow({6, 0, 0}, {0, 90, 0}, {{0, a, 0}, a}), claBlue}, 4},
 }};
+// clang-format on
 
 struct TDialRow {
   TArcDial* TfrmMain::*Dial;
