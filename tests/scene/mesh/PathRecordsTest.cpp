@@ -75,6 +75,10 @@ struct TMalformedCase {
   const char* Message;
 };
 
+void PrintTo(const TMalformedCase& malformed, std::ostream* out) {
+  *out << malformed.Name;
+}
+
 class MalformedPathRecordsTest : public testing::TestWithParam<TMalformedCase> {};
 
 TEST_P(MalformedPathRecordsTest, IsRejectedWithClearMessage) {
