@@ -9,11 +9,12 @@ namespace merovin {
 
 namespace {
 
-constexpr float a = 0.70710676908493f;   // cos 45 degrees, as stored
-constexpr float b = 0.707106709480286f;  // the same, as the Y arrow stores it
-constexpr float h = 0.499999940395355f;  // each part of a stored third of a turn about (1, 1, 1)
-constexpr float s = 0.100000001490116f;  // label scale
-constexpr float d = 0.300000011920929f;  // label depth
+constexpr float a = 0.70710676908493f;      // cos 45 degrees, as stored
+constexpr float b = 0.707106709480286f;     // the same, as the Y arrow stores it
+constexpr float c = -4.37113882867379e-8f;  // cos 90 degrees, as stored
+constexpr float h = 0.499999940395355f;     // each part of a stored third of a turn about (1, 1, 1)
+constexpr float s = 0.100000001490116f;     // label scale
+constexpr float d = 0.300000011920929f;     // label depth
 
 template <class TNode>
 struct TSceneRow {
@@ -22,62 +23,51 @@ struct TSceneRow {
   TAlphaColor AxisColor;
 };
 
-constexpr TStoredNode3D Shaft(TPoint3D angles, TQuaternion3D quaternion) {
-  return {.RotationAngle = angles,
-          .Quanternion = quaternion,
-          .Width = 0.5f,
-          .Height = 14,
-          .Depth = 0.5f};
-}
+// What a class of nodes stores alike, then each node's own placement.
+constexpr TStoredNode3D kShaft{.Width = 0.5f, .Height = 14, .Depth = 0.5f};
+constexpr TStoredNode3D kHead{.Width = 2, .Height = 2, .Depth = 2};
+constexpr TStoredNode3D kLabel{
+    .Scale = {s, s, s}, .Width = 20, .Height = 10, .Depth = d, .Opacity = 0.5f};
+constexpr TStoredNode3D kArrow{
+    .Width = 4, .Height = 4, .Depth = 0.1000000014901161f, .Opacity = 0.5f};
 
-constexpr TStoredNode3D Head(TPoint3D position, TPoint3D angles, TQuaternion3D quaternion) {
-  return {.Position = position,
-          .RotationAngle = angles,
-          .Quanternion = quaternion,
-          .Width = 2,
-          .Height = 2,
-          .Depth = 2};
+constexpr TStoredNode3D Placed(TStoredNode3D stored, TPoint3D position, TPoint3D angles,
+                               TQuaternion3D quaternion) {
+  stored.Position = position;
+  stored.RotationAngle = angles;
+  stored.Quanternion = quaternion;
+  return stored;
 }
 
 // clang-format off
 const std::array<TSceneRow<TCylinder>, 3> kCylinders = {{
-    {&TfrmMain::CylinderY, Shaft({0, 0, 0}, {{0, 0, 0}, 1}), claGreen},
-    {&TfrmMain::CylinderX, Shaft({0, 0, 90}, {{0, 0, a}, a}), claBlue},
-    {&TfrmMain::CylinderZ, Shaft({90, 0, 0}, {{a, 0, 0}, a}), claRed},
+    {&TfrmMain::CylinderY, Placed(kShaft, {0, 0, 0}, {0, 0, 0}, {{0, 0, 0}, 1}), claGreen},
+    {&TfrmMain::CylinderX, Placed(kShaft, {0, 0, 0}, {0, 0, 90}, {{0, 0, a}, a}), claBlue},
+    {&TfrmMain::CylinderZ, Placed(kShaft, {0, 0, 0}, {90, 0, 0}, {{a, 0, 0}, a}), claRed},
 }};
 constexpr int kCylinderSubdivisionsCap = 2;
 
 const std::array<TSceneRow<TCone>, 3> kCones = {{
-    {&TfrmMain::ConeY, Head({0, 8, 0}, {0, 0, 180}, {{0, 0, 1}, -4.37113882867379e-8f}), claGreen},
-    {&TfrmMain::ConeX, Head({8, 0, 0}, {0, 0, 90}, {{0, 0, a}, a}), claBlue},
-    {&TfrmMain::ConeZ, Head({0, 0, 8}, {-90, 0, 0}, {{-a, 0, 0}, a}), claRed},
+    {&TfrmMain::ConeY, Placed(kHead, {0, 8, 0}, {0, 0, 180}, {{0, 0, 1}, c}), claGreen},
+    {&TfrmMain::ConeX, Placed(kHead, {8, 0, 0}, {0, 0, 90}, {{0, 0, a}, a}), claBlue},
+    {&TfrmMain::ConeZ, Placed(kHead, {0, 0, 8}, {-90, 0, 0}, {{-a, 0, 0}, a}), claRed},
 }};
 constexpr int kConeSubdivisionsAxes = 3;
+// clang-format on
 
 struct TTextRow {
   TSceneRow<TText3D> Row;
   const char* Text;
 };
 
-constexpr TStoredNode3D Label(TPoint3D position, TPoint3D angles, TQuaternion3D quaternion) {
-  return {.Position = position,
-          .RotationAngle = angles,
-          .Quanternion = quaternion,
-          .Scale = {s, s, s},
-          .Width = 20,
-          .Height = 10,
-          .Depth = d,
-          .Opacity = 0.5f};
-}
-
 // clang-format off
 const std::array<TTextRow, 6> kTexts = {{
-    {{&TfrmMain::Text3DX, Label({10, 0, 0}, {0, 0, 0}, {{0, 0, 0}, 1}), claBlue}, "+X"},
-    {{&TfrmMain::Text3DY, Label({0, 10, 0}, {90, 0, 90}, {{h, h, h}, h}), claGreen}, "+Y"},
-    {{&TfrmMain::Text3DZ, Label({0, 0, 10}, {90, 270, 0}, {{h, h, h}, -h}), claRed}, "+Z"},
-    {{&TfrmMain::Text3DX_M, Label({-8, 0, 0}, {0, 0, 0}, {{0, 0, 0}, 1}), claBlue}, "-X"},
-    {{&TfrmMain::Text3DY_M, Label({0, -8, 0}, {90, 0, 90}, {{h, h, h}, h}), claGreen}, "-Y"},
-    {{&TfrmMain::Text3DZ_M, Label({0, 0, -8}, {90, 270, 0}, {{h, h, h}, -h}), claRed}, "-Z"},
+    {{&TfrmMain::Text3DX, Placed(kLabel, {10, 0, 0}, {0, 0, 0}, {{0, 0, 0}, 1}), claBlue}, "+X"},
+    {{&TfrmMain::Text3DY, Placed(kLabel, {0, 10, 0}, {90, 0, 90}, {{h, h, h}, h}), claGreen}, "+Y"},
+    {{&TfrmMain::Text3DZ, Placed(kLabel, {0, 0, 10}, {90, 270, 0}, {{h, h, h}, -h}), claRed}, "+Z"},
+    {{&TfrmMain::Text3DX_M, Placed(kLabel, {-8, 0, 0}, {0, 0, 0}, {{0, 0, 0}, 1}), claBlue}, "-X"},
+    {{&TfrmMain::Text3DY_M, Placed(kLabel, {0, -8, 0}, {90, 0, 90}, {{h, h, h}, h}), claGreen}, "-Y"},
+    {{&TfrmMain::Text3DZ_M, Placed(kLabel, {0, 0, -8}, {90, 270, 0}, {{h, h, h}, -h}), claRed}, "-Z"},
 }};
 // clang-format on
 constexpr float kTextFlatness = 1;
@@ -87,21 +77,11 @@ struct TPathRow {
   float Flatness;
 };
 
-constexpr TStoredNode3D Arrow(TPoint3D position, TPoint3D angles, TQuaternion3D quaternion) {
-  return {.Position = position,
-          .RotationAngle = angles,
-          .Quanternion = quaternion,
-          .Width = 4,
-          .Height = 4,
-          .Depth = 0.1000000014901161f,
-          .Opacity = 0.5f};
-}
-
 // clang-format off
 const std::array<TPathRow, 3> kPaths = {{
-    {{&TfrmMain::Path3DZ, Arrow({0, 0, 6}, {0, 0, 90}, {{0, 0, a}, a}), claRed}, 2},
-    {{&TfrmMain::Path3DY, Arrow({0, 6, 0}, {-90, 0, 180}, {{0, b, b}, 0}), claGreen}, 1},
-    {{&TfrmMain::Path3DX, Arrow({6, 0, 0}, {0, 90, 0}, {{0, a, 0}, a}), claBlue}, 4},
+    {{&TfrmMain::Path3DZ, Placed(kArrow, {0, 0, 6}, {0, 0, 90}, {{0, 0, a}, a}), claRed}, 2},
+    {{&TfrmMain::Path3DY, Placed(kArrow, {0, 6, 0}, {-90, 0, 180}, {{0, b, b}, 0}), claGreen}, 1},
+    {{&TfrmMain::Path3DX, Placed(kArrow, {6, 0, 0}, {0, 90, 0}, {{0, a, 0}, a}), claBlue}, 4},
 }};
 // clang-format on
 

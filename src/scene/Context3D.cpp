@@ -30,7 +30,8 @@ void SetColor(QOpenGLShaderProgram& program, int location, TAlphaColor color) {
 
 }  // namespace
 
-TContext3D::TContext3D(QOpenGLFunctions_3_3_Core& gl) : m_gl(gl) {
+TContext3D::TContext3D(QOpenGLFunctions_3_3_Core& gl)
+    : m_gl(gl), m_view(ViewMatrix(DefaultCameraMatrix())) {
   Build(m_litProgram, kLitVertexShader);
   Build(m_lineProgram, kLineVertexShader);
   const auto lit = [this](const QString& name) { return m_litProgram.uniformLocation(name); };
@@ -67,10 +68,9 @@ void TContext3D::RenderFrame(std::span<const std::unique_ptr<TControl3D>> nodes,
   m_gl.glCullFace(GL_BACK);
 
   const TMatrix3D viewProjection =
-      ViewMatrix(DefaultCameraMatrix()) *
-      PerspectiveMatrix(kFieldOfViewYRad,
-                        static_cast<float>(widthPx) / static_cast<float>(heightPx), kNearPlane,
-                        kFarPlane);
+      m_view * PerspectiveMatrix(kFieldOfViewYRad,
+                                 static_cast<float>(widthPx) / static_cast<float>(heightPx),
+                                 kNearPlane, kFarPlane);
   std::copy(&viewProjection.M[0][0], &viewProjection.M[0][0] + 16, m_viewProjection);
 
   m_lights.clear();

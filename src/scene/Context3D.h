@@ -77,6 +77,7 @@ class TContext3D {
   TLineUniforms m_line;
   std::unordered_map<const void*, TGpuGeometry> m_geometry;
   std::vector<const TLight*> m_lights;
+  const TMatrix3D m_view;  // the default camera never moves
   float m_viewProjection[16] = {};
 };
 
