@@ -93,7 +93,11 @@ TEST_F(MainForm, StartsInTheStoredOrientationWithNothingTurned) {
     EXPECT_EQ(dial->Value(), 0);
     EXPECT_EQ(dial->Frequency(), 10);
   }
-  EXPECT_FALSE(hand.running);
+  // The pointer may rest on a control and fade it, so look at the reset animations themselves.
+  for (const TFloatAnimation* reset :
+       {form.FloatAnimationX, form.FloatAnimationY, form.FloatAnimationZ}) {
+    EXPECT_FALSE(reset->Running());
+  }
 }
 
 TEST_F(MainForm, TheBarKeepsItsHeightAndItsControlsTheirPlacesOnResize) {
@@ -124,7 +128,7 @@ TEST_F(MainForm, ADialDragTurnsTheFrameAndTheButtonBringsItBackExactly) {
   Tick(1);
   EXPECT_EQ(form.Dummy1->Quaternion(), kIdentityQuaternion);
   EXPECT_EQ(form.Dummy1->LocalMatrix(), kIdentityMatrix);
-  EXPECT_FALSE(hand.running);
+  EXPECT_FALSE(form.FloatAnimationX->Running());
 }
 
 TEST_F(MainForm, TabFromTheStartReachesTheButtonAndSpaceStartsTheReset) {
