@@ -151,10 +151,9 @@ TfrmMain::TfrmMain(TAnimationClock& clock) {
 TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::CreateScene() {
-  Viewport3D1 = new TViewport3D();
-  QWidget* view = Viewport3D1->CreateContainer(this);
-  view->setGeometry(0, 0, kClientWidth, kClientHeight - kBarHeight);
-  SetAlign(*view, TAlignLayout::alClient);
+  Viewport3D1 = new TViewport3D(this);
+  Viewport3D1->setGeometry(0, 0, kClientWidth, kClientHeight - kBarHeight);
+  SetAlign(*Viewport3D1, TAlignLayout::alClient);
 
   Light1 = Viewport3D1->AddChild(std::make_unique<TLight>());
   Light1->SetLightType(TLightType::ltDirectional);
