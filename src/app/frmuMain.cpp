@@ -112,7 +112,7 @@ constexpr int kClientWidth = 688;
 constexpr int kClientHeight = 552;
 constexpr int kBarHeight = 50;
 
-void Paint(TMaterial& material, TAlphaColor axisColor) {
+void ApplyAxisColor(TMaterial& material, TAlphaColor axisColor) {
   material.Diffuse = axisColor;
   material.Ambient = axisColor;
   material.Specular = claWhite;
@@ -171,12 +171,12 @@ void TfrmMain::CreateScene() {
   for (const auto& row : kCylinders) {
     TCylinder* cylinder = AddNode(*this, *Dummy1, row);
     cylinder->SetSubdivisionsCap(kCylinderSubdivisionsCap);
-    Paint(cylinder->Material(), row.AxisColor);
+    ApplyAxisColor(cylinder->Material(), row.AxisColor);
   }
   for (const auto& row : kCones) {
     TCone* cone = AddNode(*this, *Dummy1, row);
     cone->SetSubdivisionsAxes(kConeSubdivisionsAxes);
-    Paint(cone->Material(), row.AxisColor);
+    ApplyAxisColor(cone->Material(), row.AxisColor);
   }
   for (const auto& [row, text] : kTexts) {
     TText3D* label = AddNode(*this, *Dummy1, row);
@@ -184,7 +184,7 @@ void TfrmMain::CreateScene() {
     label->SetFlatness(kTextFlatness);
     for (TMaterial* material :
          {&label->Material(), &label->MaterialBack(), &label->MaterialShaft()}) {
-      Paint(*material, row.AxisColor);
+      ApplyAxisColor(*material, row.AxisColor);
     }
   }
   const TOutline2D arrow = ArrowOutline();
@@ -193,7 +193,7 @@ void TfrmMain::CreateScene() {
     path->SetPath(arrow);
     path->SetFlatness(flatness);
     for (TMaterial* material : {&path->Material(), &path->MaterialBack(), &path->MaterialShaft()}) {
-      Paint(*material, row.AxisColor);
+      ApplyAxisColor(*material, row.AxisColor);
     }
   }
 

@@ -3,10 +3,12 @@
 #include <functional>
 
 #include "ArrowOutline.h"
+#include "Cone.h"
 #include "Cylinder.h"
 #include "Dummy.h"
-#include "ExtrudedShape3D.h"
 #include "Light.h"
+#include "Path3D.h"
+#include "Text3D.h"
 #include "ViewportFixture.h"
 
 namespace merovin {
