@@ -113,9 +113,14 @@ constexpr int kClientHeight = 552;
 constexpr int kBarHeight = 50;
 
 void ApplyAxisColor(TMaterial& material, TAlphaColor axisColor) {
-  material.Diffuse = axisColor;
-  material.Ambient = axisColor;
-  material.Specular = claWhite;
+  material.SetDiffuse(axisColor);
+  material.SetAmbient(axisColor);
+  material.SetSpecular(claWhite);
+}
+
+void ApplyAxisColor(TExtrudedShape3D& shape, TAlphaColor axisColor) {
+  for (TMaterial* material : {&shape.Material(), &shape.MaterialBack(), &shape.MaterialShaft()})
+    ApplyAxisColor(*material, axisColor);
 }
 
 template <class TNode>
@@ -182,19 +187,14 @@ void TfrmMain::CreateScene() {
     TText3D* label = AddNode(*this, *Dummy1, row);
     label->SetText(text);
     label->SetFlatness(kTextFlatness);
-    for (TMaterial* material :
-         {&label->Material(), &label->MaterialBack(), &label->MaterialShaft()}) {
-      ApplyAxisColor(*material, row.AxisColor);
-    }
+    ApplyAxisColor(*label, row.AxisColor);
   }
   const TOutline2D arrow = ArrowOutline();
   for (const auto& [row, flatness] : kPaths) {
     TPath3D* path = AddNode(*this, *Dummy1, row);
     path->SetPath(arrow);
     path->SetFlatness(flatness);
-    for (TMaterial* material : {&path->Material(), &path->MaterialBack(), &path->MaterialShaft()}) {
-      ApplyAxisColor(*material, row.AxisColor);
-    }
+    ApplyAxisColor(*path, row.AxisColor);
   }
 
   Grid3D1 = Viewport3D1->AddChild(std::make_unique<TGrid3D>());

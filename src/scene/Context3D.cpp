@@ -162,13 +162,13 @@ void TContext3D::DrawShape(const TShape3D& shape) {
 
   for (std::size_t i = 0; i < surfaces.size(); ++i) {
     const TMaterial& material = *surfaces[i].Material;
-    SetColor(m_litProgram, m_lit.Diffuse, material.Diffuse);
-    SetColor(m_litProgram, m_lit.Ambient, material.Ambient);
-    SetColor(m_litProgram, m_lit.Specular, material.Specular);
-    SetColor(m_litProgram, m_lit.Emissive, material.Emissive);
+    SetColor(m_litProgram, m_lit.Diffuse, material.Diffuse());
+    SetColor(m_litProgram, m_lit.Ambient, material.Ambient());
+    SetColor(m_litProgram, m_lit.Specular, material.Specular());
+    SetColor(m_litProgram, m_lit.Emissive, material.Emissive());
     m_litProgram.setUniformValue(m_lit.Shininess,
-                                 static_cast<float>(std::clamp(material.Shininess, 0, 128)));
-    m_litProgram.setUniformValue(m_lit.Lighting, material.Lighting);
+                                 static_cast<float>(std::clamp(material.Shininess(), 0, 128)));
+    m_litProgram.setUniformValue(m_lit.Lighting, material.Lighting());
     TGpuMesh& mesh = *geometry.Meshes[i];
     mesh.VertexArray.bind();
     m_gl.glDrawElements(GL_TRIANGLES, mesh.IndexCount, GL_UNSIGNED_INT, nullptr);

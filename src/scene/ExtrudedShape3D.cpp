@@ -2,16 +2,9 @@
 
 namespace merovin {
 
-void TExtrudedShape3D::SetSides(TExtrudedSides v) {
-  m_sides = v;
-  GeometryChanged();
-}
-
-void TExtrudedShape3D::SetFlatness(float v) {
-  if (m_flatness == v)
-    return;
-  m_flatness = v;
-  GeometryChanged();
+TExtrudedShape3D::TExtrudedShape3D(float flatness) : m_flatness(flatness) {
+  for (TMaterial* material : {&m_material, &m_materialBack, &m_materialShaft})
+    ConnectMaterial(*material);
 }
 
 std::vector<TSurface> TExtrudedShape3D::BuildSurfaces() const {

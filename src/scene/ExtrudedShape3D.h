@@ -12,13 +12,16 @@ class TExtrudedShape3D : public TShape3D {
   TMaterial& Material() { return m_material; }
   TMaterial& MaterialBack() { return m_materialBack; }
   TMaterial& MaterialShaft() { return m_materialShaft; }
+  const TMaterial& Material() const { return m_material; }
+  const TMaterial& MaterialBack() const { return m_materialBack; }
+  const TMaterial& MaterialShaft() const { return m_materialShaft; }
   TExtrudedSides Sides() const { return m_sides; }
-  void SetSides(TExtrudedSides v);
+  void SetSides(TExtrudedSides v) { SetProperty(m_sides, v, TAffects::Geometry); }
   float Flatness() const { return m_flatness; }
-  void SetFlatness(float v);
+  void SetFlatness(float v) { SetProperty(m_flatness, v, TAffects::Geometry); }
 
  protected:
-  explicit TExtrudedShape3D(float flatness) : m_flatness(flatness) {}
+  explicit TExtrudedShape3D(float flatness);
   virtual TExtrudedMeshes BuildMeshes() const = 0;
 
  private:

@@ -10,7 +10,7 @@ class TPath3D : public TExtrudedShape3D {
   TPath3D() : TExtrudedShape3D(2) {}
 
   const TOutline2D& Path() const { return m_path; }
-  void SetPath(TOutline2D path);
+  void SetPath(TOutline2D path) { SetProperty(m_path, std::move(path), TAffects::Geometry); }
 
  protected:
   TExtrudedMeshes BuildMeshes() const override;

@@ -10,21 +10,21 @@ class TRoundShape3D : public TShape3D {
   TMaterial& Material() { return m_material; }
   const TMaterial& Material() const { return m_material; }
   int SubdivisionsAxes() const { return m_subdivisionsAxes; }
-  void SetSubdivisionsAxes(int v) { SetSubdivision(m_subdivisionsAxes, v); }
+  void SetSubdivisionsAxes(int v) { SetProperty(m_subdivisionsAxes, v, TAffects::Geometry); }
   int SubdivisionsCap() const { return m_subdivisionsCap; }
-  void SetSubdivisionsCap(int v) { SetSubdivision(m_subdivisionsCap, v); }
+  void SetSubdivisionsCap(int v) { SetProperty(m_subdivisionsCap, v, TAffects::Geometry); }
   int SubdivisionsHeight() const { return m_subdivisionsHeight; }
-  void SetSubdivisionsHeight(int v) { SetSubdivision(m_subdivisionsHeight, v); }
+  void SetSubdivisionsHeight(int v) { SetProperty(m_subdivisionsHeight, v, TAffects::Geometry); }
 
  protected:
   TRoundShape3D(int subdivisionsAxes, int subdivisionsCap, int subdivisionsHeight)
       : m_subdivisionsAxes(subdivisionsAxes),
         m_subdivisionsCap(subdivisionsCap),
-        m_subdivisionsHeight(subdivisionsHeight) {}
+        m_subdivisionsHeight(subdivisionsHeight) {
+    ConnectMaterial(m_material);
+  }
 
  private:
-  void SetSubdivision(int& subdivision, int v);
-
   TMaterial m_material;
   int m_subdivisionsAxes;
   int m_subdivisionsCap;

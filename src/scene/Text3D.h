@@ -15,9 +15,9 @@ class TText3D : public TExtrudedShape3D {
   TText3D() : TExtrudedShape3D(1) {}
 
   const QString& Text() const { return m_text; }
-  void SetText(QString text);
+  void SetText(QString text) { SetProperty(m_text, std::move(text), TAffects::Geometry); }
   float FontSize() const { return m_fontSize; }
-  void SetFontSize(float v);
+  void SetFontSize(float v) { SetProperty(m_fontSize, v, TAffects::Geometry); }
 
  protected:
   TExtrudedMeshes BuildMeshes() const override;

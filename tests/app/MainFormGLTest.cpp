@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <QSignalSpy>
 #include <QTest>
 #include <cmath>
+#include <utility>
 
 #include "ConeMesh.h"
 #include "HandClock.h"
+#include "RenderAfter.h"
 #include "frmuMain.h"
 
 namespace merovin {
@@ -40,11 +41,9 @@ class MainForm : public testing::Test {
     QTest::mouseRelease(dial, Qt::LeftButton, {}, to);
   }
 
-  QImage RenderView() {
-    QSignalSpy finished(form.Viewport3D1, &TViewport3D::FrameFinished);
-    form.Viewport3D1->RequestRedraw();
-    EXPECT_TRUE(finished.wait(5000));
-    return form.Viewport3D1->Image().convertToFormat(QImage::Format_ARGB32);
+  template <class TChange>
+  QImage RenderAfter(TChange&& change) {
+    return merovin::RenderAfter(*form.Viewport3D1, std::forward<TChange>(change));
   }
 
   THandClock hand;
@@ -240,7 +239,7 @@ char Dominant(QRgb p) {
 }
 
 TEST_F(MainForm, TheViewShowsTheFrameAtZeroDialAngles) {
-  const QImage view = RenderView();
+  const QImage view = FirstFrame(*form.Viewport3D1);
   ASSERT_EQ(view.size(), QSize(688, 502));
   // Inside each head just short of its apex, and just beyond it.
   EXPECT_EQ(Dominant(view.pixel(612, 251)), 'b');
@@ -258,7 +257,7 @@ TEST_F(MainForm, TheViewShowsTheFrameAtZeroDialAngles) {
 }
 
 TEST_F(MainForm, LabelsShowAtHalfStrengthAndTheArrowsMiddleShowsTheBackground) {
-  const QImage view = RenderView();
+  const QImage view = FirstFrame(*form.Viewport3D1);
   // "+X" spans x 9 to 11, y -0.5 to 0.5 in the plane z = 0; lit blue at half over white keeps red
   // and green near half. Only the strokes' inner pixels count: an edge pixel is blended with the
   // white by how much of it the stroke covers (a quarter of the samples gives 223, three 159).
@@ -278,6 +277,16 @@ TEST_F(MainForm, LabelsShowAtHalfStrengthAndTheArrowsMiddleShowsTheBackground) {
   const QRgb middle = view.pixel(388, 405);
   EXPECT_EQ(qRed(middle), qGreen(middle));
   EXPECT_EQ(qGreen(middle), qBlue(middle));
+}
+
+TEST_F(MainForm, ADialTurnAndTheResetEachShowInTheFrameTheyAskFor) {
+  const QPoint yHead(344, 469);
+  EXPECT_EQ(Dominant(FirstFrame(*form.Viewport3D1).pixel(yHead)), 'g');
+  // A quarter turn about X carries +Y to +Z: the Y head leaves its place.
+  const QImage turned = RenderAfter([&] { Drag(form.ArcDial_X, {29, 15}, {15, 0}); });
+  EXPECT_NE(Dominant(turned.pixel(yHead)), 'g');
+  QTest::mouseClick(form.Button1, Qt::LeftButton);
+  EXPECT_EQ(Dominant(RenderAfter([&] { Tick(17); }).pixel(yHead)), 'g');
 }
 
 }  // namespace
