@@ -251,6 +251,55 @@ class WaylandTest(unittest.TestCase):
         self.assertIsNone(program.process.poll(), program.output())
 
 
+class WaylandWindowTest(unittest.TestCase):
+    """weston's X11 backend on a private Xvfb: a Wayland compositor whose screen is an X window,
+    so a person's pointer reaches the program through it."""
+
+    binary = None
+    # Qt's own title bar on weston, which draws none: its close button lies this far right of the
+    # view's right edge and above the view's top.
+    CLOSE_BUTTON_FROM_VIEW_TOP_RIGHT = (-14, -16)
+
+    def setUp(self):
+        stack = contextlib.ExitStack()
+        self.addCleanup(stack.close)
+        self.reference = x11_first_view(self.binary)
+        name = stack.enter_context(private_x_server())
+        runtime = pathlib.Path(tempfile.mkdtemp(prefix="merovin-wayland-"))
+        stack.callback(shutil.rmtree, runtime, True)
+        runtime.chmod(0o700)
+        stack.enter_context(environment(DISPLAY=name, XDG_RUNTIME_DIR=str(runtime)))
+        self.display = desktop.Display(name)
+        stack.callback(self.display.close)
+        socket = "merovin-test"
+        weston = started_server(
+            ["weston", "--backend=x11-backend.so", "--use-pixman", "--no-config",
+             f"--socket={socket}", "--width=1280", "--height=1024"],
+            lambda: (runtime / socket).exists(), "weston's socket")
+        stack.callback(stop, weston)
+        self.program = desktop.Program(self.binary, program_environment(
+            QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY=socket, DISPLAY=None))
+        stack.callback(self.program.close_log)
+        stack.callback(self.program.kill)
+
+    def find_view(self):
+        screen = self.display.grab(0, 0, 1280, 1024)
+        row = self.reference.crop(0, 0, VIEW_WIDTH, 1).rgb
+        stride = 3 * screen.width
+        for y in range(screen.height - VIEW_HEIGHT):
+            at = screen.rgb.find(row, y * stride, (y + 1) * stride)
+            if at != -1 and at % 3 == 0:
+                return (at - y * stride) // 3, y
+        return None
+
+    def test_closing_the_window_ends_with_status_0(self):
+        x, y = desktop.wait_for("the first view through weston", self.find_view,
+                                START_TIMEOUT_SEC, interval_sec=0.2)
+        dx, dy = self.CLOSE_BUTTON_FROM_VIEW_TOP_RIGHT
+        desktop.xdotool("mousemove", x + VIEW_WIDTH + dx, y + dy)
+        desktop.xdotool("click", 1)
+        self.assertEqual(self.program.wait_for_exit(EXIT_TIMEOUT_SEC), 0, self.program.output())
+
 # Ways of having no usable OpenGL, each as the environment that makes it.
 WITHOUT_OPENGL = [
     ("no OpenGL integration at all", {"QT_XCB_GL_INTEGRATION": "none"}),
@@ -343,6 +392,6 @@ class NoDisplayTest(unittest.TestCase):
 if __name__ == "__main__":
     if len(sys.argv) < 2:
         sys.exit(__doc__)
-    for case in (WindowManagerTest, WaylandTest, NoOpenGLTest, NoDisplayTest):
+    for case in (WindowManagerTest, WaylandTest, WaylandWindowTest, NoOpenGLTest, NoDisplayTest):
         case.binary = sys.argv[1]
     unittest.main(argv=[sys.argv[0], "-v", *sys.argv[2:]])
