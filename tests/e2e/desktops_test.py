@@ -107,6 +107,18 @@ def x11_first_view(binary):
         display.close()
 
 
+def find_view(screen, reference):
+    """The view's top-left corner on a screen, found by the first image's top row: a Wayland
+    compositor places the window where it likes."""
+    row = reference.crop(0, 0, VIEW_WIDTH, 1).rgb
+    stride = 3 * screen.width
+    for y in range(screen.height - VIEW_HEIGHT):
+        at = screen.rgb.find(row, y * stride, (y + 1) * stride)
+        if at != -1 and at % 3 == 0:
+            return (at - y * stride) // 3, y
+    return None
+
+
 class WindowManagerTest(unittest.TestCase):
     """Xvfb with openbox, which frames windows, announces their frame extents and closes them."""
 
@@ -202,17 +214,6 @@ class WaylandTest(unittest.TestCase):
                        env=program_environment(WAYLAND_DISPLAY=self.socket))
         return desktop.Image.from_file(next(folder.iterdir()))
 
-    def find_view(self, screen):
-        """The view's top-left corner on the screen, found by the first image's top row: the
-        compositor places the window where it likes."""
-        row = self.reference.crop(0, 0, VIEW_WIDTH, 1).rgb
-        stride = 3 * screen.width
-        for y in range(screen.height - VIEW_HEIGHT):
-            at = screen.rgb.find(row, y * stride, (y + 1) * stride)
-            if at != -1 and at % 3 == 0:
-                return (at - y * stride) // 3, y
-        return None
-
     def first_view_without_input(self, **env):
         program = desktop.Program(self.binary, program_environment(**env))
         self.addCleanup(program.close_log)
@@ -220,7 +221,7 @@ class WaylandTest(unittest.TestCase):
 
         def drawn():
             screen = self.screenshot()
-            corner = self.find_view(screen)
+            corner = find_view(screen, self.reference)
             return (screen, corner) if corner else None
         try:
             screen, (x, y) = desktop.wait_for("the first view on the Wayland screen", drawn,
@@ -283,14 +284,7 @@ class WaylandWindowTest(unittest.TestCase):
         stack.callback(self.program.kill)
 
     def find_view(self):
-        screen = self.display.grab(0, 0, 1280, 1024)
-        row = self.reference.crop(0, 0, VIEW_WIDTH, 1).rgb
-        stride = 3 * screen.width
-        for y in range(screen.height - VIEW_HEIGHT):
-            at = screen.rgb.find(row, y * stride, (y + 1) * stride)
-            if at != -1 and at % 3 == 0:
-                return (at - y * stride) // 3, y
-        return None
+        return find_view(self.display.grab(0, 0, 1280, 1024), self.reference)
 
     def test_closing_the_window_ends_with_status_0(self):
         x, y = desktop.wait_for("the first view through weston", self.find_view,
