@@ -4,7 +4,8 @@ import desktop
 
 TITLE = "Merovin"
 WHITE = (255, 255, 255)
-# Where a native OpenGL window has not drawn yet the X server shows black; the scene has none.
+# Where the window has not drawn yet (a new or grown area) the X server shows black; the scene has
+# none.
 UNDRAWN = (0, 0, 0)
 BAR_GREY = (241, 241, 241)
 BAR_HEIGHT = 50
