@@ -1,9 +1,13 @@
 #include "Form.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <QScreen>
 #include <QShowEvent>
 #include <algorithm>
+
+#include "AccessibleFactory.h"
 
 namespace merovin {
 
@@ -22,6 +26,12 @@ auto FindAligned(TAlignedChildren& children, const QWidget& child) {
                               [&child](const auto& aligned) { return aligned.widget == &child; });
 }
 
+// A form as a screen reader sees it: a window (a frame on AT-SPI) named by its caption.
+class TAccessibleForm : public QAccessibleWidget {
+ public:
+  explicit TAccessibleForm(TForm& form) : QAccessibleWidget(&form, QAccessible::Window) {}
+};
+
 }  // namespace
 
 QPoint CentredTopLeft(const QRect& desktop, const QSize& outer) {
@@ -29,7 +39,10 @@ QPoint CentredTopLeft(const QRect& desktop, const QSize& outer) {
           desktop.y() + HalfRoundedToEven(desktop.height() - outer.height())};
 }
 
-TForm::TForm() : QWidget(nullptr) {}
+TForm::TForm() : QWidget(nullptr) {
+  // Before anything asks: Qt keeps the first interface made for a widget.
+  QAccessible::installFactory(&AccessibleFactory<TForm, TAccessibleForm>);
+}
 
 void TForm::SetClientWidth(int clientWidth) {
   resize(clientWidth, height());
