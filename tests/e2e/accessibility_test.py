@@ -10,7 +10,6 @@ import subprocess
 import sys
 import time
 import unittest
-import warnings
 
 sys.dont_write_bytecode = True  # keeps the source tree clean
 import desktop
@@ -66,13 +65,18 @@ class AccessibilityBuses:
     def __init__(self, timeout_sec=10):
         self._daemon = subprocess.Popen(
             ["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-        os.environ["DBUS_SESSION_BUS_ADDRESS"] = self._daemon.stdout.readline().strip()
+            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
+            preexec_fn=desktop.die_with_parent)
+        address = self._daemon.stdout.readline().strip()
+        if not address:
+            raise RuntimeError("dbus-daemon started no session bus")
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
         # Without the display, the launcher leaves the X root window alone and answers only here.
         environment = {k: v for k, v in os.environ.items() if k != "DISPLAY"}
         self._launcher = subprocess.Popen([find_launcher(), "--launch-immediately"],
                                           env=environment, stdout=subprocess.DEVNULL,
-                                          stderr=subprocess.DEVNULL)
+                                          stderr=subprocess.DEVNULL,
+                                          preexec_fn=desktop.die_with_parent)
         desktop.wait_for("accessibility bus", self._answers, timeout_sec, interval_sec=0.1)
 
     @staticmethod
@@ -227,12 +231,13 @@ if __name__ == "__main__":
     buses = AccessibilityBuses()
     try:
         import pyatspi as atspi
-        # pyatspi's own calls into libatspi, not this test's.
-        warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
         from gi.repository import GLib as glib
         # Qt offers its widgets on the accessibility bus without a screen reader running.
         os.environ["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-        result = unittest.main(argv=[sys.argv[0], "-v", *sys.argv[2:]], exit=False).result
+        # Python's own warning filters, not unittest's: pyatspi warns of the deprecated libatspi
+        # calls it makes, at each of them.
+        result = unittest.main(argv=[sys.argv[0], "-v", *sys.argv[2:]], exit=False,
+                               warnings=False).result
     finally:
         buses.close()
     sys.exit(not result.wasSuccessful())
