@@ -3,39 +3,43 @@
 #include <QPalette>
 #include <algorithm>
 
-#include "Viewport3D.h"
-
 namespace merovin::bench {
 
-TClearView::TClearView() : QOpenGLWindow(NoPartialUpdate) {
-  setFormat(TViewport3D::DefaultFormat());
-  setFlag(Qt::WindowDoesNotAcceptFocus);
+TClearView::TClearView(QWidget* parent) : TRenderedView(parent) {
+  setFocusPolicy(Qt::NoFocus);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void TClearView::initializeGL() {
-  initializeOpenGLFunctions();
+TClearView::~TClearView() {
+  ReleaseDeviceNow();
 }
 
-void TClearView::paintGL() {
-  glClearColor(1, 1, 1, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+void TClearView::InitializeDevice(QOpenGLFunctions_3_3_Core& gl) {
+  m_gl = &gl;
 }
 
-TFloorForm::TFloorForm() : QWidget(nullptr), m_view(new TClearView) {
+void TClearView::RenderFrame(int widthPx, int heightPx) {
+  m_gl->glViewport(0, 0, widthPx, heightPx);
+  m_gl->glClearColor(1, 1, 1, 1);
+  m_gl->glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void TClearView::ReleaseDevice() {
+  m_gl = nullptr;
+}
+
+TFloorForm::TFloorForm() : QWidget(nullptr), m_view(new TClearView(this)) {
   setWindowTitle("Merovin floor");
   QPalette grey = palette();
   grey.setColor(QPalette::Window, QColor(0xF1, 0xF1, 0xF1));
   setPalette(grey);
   resize(kClientWidth, kClientHeight);
-  m_container = QWidget::createWindowContainer(m_view, this);
-  m_container->setFocusPolicy(Qt::NoFocus);
-  m_container->setAttribute(Qt::WA_TransparentForMouseEvents);
-  m_container->setGeometry(0, 0, kClientWidth, kClientHeight - kBarHeight);
+  m_view->setGeometry(0, 0, kClientWidth, kClientHeight - kBarHeight);
 }
 
 void TFloorForm::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  m_container->setGeometry(0, 0, width(), std::max(height() - kBarHeight, 0));
+  m_view->setGeometry(0, 0, width(), std::max(height() - kBarHeight, 0));
 }
 
 }  // namespace merovin::bench

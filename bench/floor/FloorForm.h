@@ -1,24 +1,29 @@
 #pragma once
 
-#include <QOpenGLFunctions>
-#include <QOpenGLWindow>
 #include <QWidget>
+
+#include "RenderedView.h"
 
 namespace merovin::bench {
 
-// An OpenGL view made as the program makes its own (same format, same window kind) that only
-// clears to white.
-class TClearView : public QOpenGLWindow, protected QOpenGLFunctions {
+// A view made as the program makes its own (same format, same kind of widget) that only clears to
+// white.
+class TClearView : public TRenderedView {
  public:
-  TClearView();
+  explicit TClearView(QWidget* parent);
+  ~TClearView() override;
 
  protected:
-  void initializeGL() override;
-  void paintGL() override;
+  void InitializeDevice(QOpenGLFunctions_3_3_Core& gl) override;
+  void RenderFrame(int widthPx, int heightPx) override;
+  void ReleaseDevice() override;
+
+ private:
+  QOpenGLFunctions_3_3_Core* m_gl = nullptr;
 };
 
 // The floor every whole-process figure is read against: a bare window with the program's client
-// size, its view embedded as the program embeds its own above a plain grey bar.
+// size, its view placed as the program places its own above a plain grey bar.
 class TFloorForm : public QWidget {
  public:
   static constexpr int kClientWidth = 688;
@@ -27,15 +32,11 @@ class TFloorForm : public QWidget {
 
   TFloorForm();
 
-  // Owned by its container, a child of this form.
-  TClearView& View() { return *m_view; }
-
  protected:
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  TClearView* m_view;
-  QWidget* m_container;
+  TClearView* m_view;  // owned by this form
 };
 
 }  // namespace merovin::bench

@@ -4,14 +4,16 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QOpenGLWindow>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <string>
+
+#include "RenderedView.h"
 
 namespace merovin::bench {
 
@@ -65,7 +67,7 @@ TViewWatch::TViewWatch(QObject* application, TFound found)
 
 bool TViewWatch::eventFilter(QObject* watched, QEvent* event) {
   if (!m_view) {
-    if (auto* view = qobject_cast<QOpenGLWindow*>(watched)) {
+    if (auto* view = qobject_cast<TRenderedView*>(watched)) {
       m_view = view;
       m_found(*view);
     }
@@ -75,17 +77,19 @@ bool TViewWatch::eventFilter(QObject* watched, QEvent* event) {
     m_shown = true;
     Mark("shown");
   }
-  if (!m_exposed && event->type() == QEvent::Expose && watched == m_view) {
+  if (!m_exposed && event->type() == QEvent::Expose && m_view &&
+      watched == m_view->window()->windowHandle()) {
     m_exposed = true;
     Mark("exposed");
   }
   return false;
 }
 
-TFrameRun::TFrameRun(QOpenGLWindow& view, int count, TStep step)
+TFrameRun::TFrameRun(TRenderedView& view, int count, TStep step)
     : QObject(&view), m_count(count), m_step(std::move(step)) {
-  view.installEventFilter(this);
-  connect(&view, &QOpenGLWindow::frameSwapped, this, &TFrameRun::Swapped);
+  // A widget's update request goes to its window.
+  view.window()->installEventFilter(this);
+  connect(&view, &TRenderedView::FrameFinished, this, &TFrameRun::Finished);
 }
 
 bool TFrameRun::eventFilter(QObject*, QEvent* event) {
@@ -94,7 +98,7 @@ bool TFrameRun::eventFilter(QObject*, QEvent* event) {
   return false;
 }
 
-void TFrameRun::Swapped() {
+void TFrameRun::Finished() {
   switch (m_phase) {
     case TPhase::kFirstFrame:
       m_phase = TPhase::kSettling;

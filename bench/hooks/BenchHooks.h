@@ -4,7 +4,9 @@
 #include <QObject>
 #include <functional>
 
-class QOpenGLWindow;
+namespace merovin {
+class TRenderedView;
+}
 
 namespace merovin::bench {
 
@@ -18,11 +20,11 @@ void Mark(const char* name);
 [[noreturn]] void ReportAndExit();
 
 // Watches every event of the application: marks the first show of a top-level widget ("shown")
-// and the first expose of the OpenGL view ("exposed"), and hands the view to the callback at the
+// and the first expose of the view's window ("exposed"), and hands the view to the callback at the
 // first event it receives, before its first frame.
 class TViewWatch : public QObject {
  public:
-  using TFound = std::function<void(QOpenGLWindow& view)>;
+  using TFound = std::function<void(TRenderedView& view)>;
 
   // For a startup function: watches the application being made, as long as it lives.
   static void Install(TFound found);
@@ -34,21 +36,21 @@ class TViewWatch : public QObject {
   TViewWatch(QObject* application, TFound found);
 
   TFound m_found;
-  QOpenGLWindow* m_view = nullptr;
+  TRenderedView* m_view = nullptr;
   bool m_shown = false;
   bool m_exposed = false;
 };
 
 // Times `count` frames of a view once it has shown its first frame and settled: each frame is
-// started by step(i), i from 1, and awaited until swapped. Writes the means per frame of the time
-// from step to swap ("frame_ms"), of the time from the view's update request to the swap
+// started by step(i), i from 1, and awaited until finished. Writes the means per frame of the time
+// from step to finish ("frame_ms"), of the time from the window's update request to the finish
 // ("render_ms") and of the process's CPU time, all its threads ("cpu_ms"), then ReportAndExit.
 // Owned by the view.
 class TFrameRun : public QObject {
  public:
   using TStep = std::function<void(int step)>;
 
-  TFrameRun(QOpenGLWindow& view, int count, TStep step);
+  TFrameRun(TRenderedView& view, int count, TStep step);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -56,7 +58,7 @@ class TFrameRun : public QObject {
  private:
   enum class TPhase { kFirstFrame, kSettling, kRunning };
 
-  void Swapped();
+  void Finished();
   void Begin();
 
   int m_count;

@@ -1,6 +1,5 @@
 // Turns the X dial through 36 steps of 10 degrees, timing the frame each step brings.
 #include <QCoreApplication>
-#include <QOpenGLWindow>
 
 #include "Application.h"
 #include "BenchHooks.h"
@@ -13,7 +12,7 @@ constexpr int kSteps = 36;
 constexpr int kStepDeg = 10;
 
 void TimeDialFrames() {
-  TViewWatch::Install([](QOpenGLWindow& view) {
+  TViewWatch::Install([](TRenderedView& view) {
     new TFrameRun(view, kSteps, [](int step) {
       auto* form = dynamic_cast<TfrmMain*>(TApplication::Current().MainForm());
       form->ArcDial_X->SetValue(static_cast<float>(kStepDeg * step));

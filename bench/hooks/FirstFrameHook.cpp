@@ -1,9 +1,9 @@
 // Ends the process right after the view's first frame is presented, with the time marks of the
 // way there and the peak resident memory.
 #include <QCoreApplication>
-#include <QOpenGLWindow>
 
 #include "BenchHooks.h"
+#include "RenderedView.h"
 
 namespace merovin::bench {
 namespace {
@@ -16,8 +16,8 @@ Q_CONSTRUCTOR_FUNCTION(MarkLoaded)
 
 void WatchFirstFrame() {
   Mark("application");
-  TViewWatch::Install([](QOpenGLWindow& view) {
-    QObject::connect(&view, &QOpenGLWindow::frameSwapped, &view, [] {
+  TViewWatch::Install([](TRenderedView& view) {
+    QObject::connect(&view, &TRenderedView::FrameFinished, &view, [] {
       Mark("frame");
       ReportAndExit();
     });

@@ -1,8 +1,8 @@
 // Asks the view for 36 frames, one after the other, timing each.
 #include <QCoreApplication>
-#include <QOpenGLWindow>
 
 #include "BenchHooks.h"
+#include "RenderedView.h"
 
 namespace merovin::bench {
 namespace {
@@ -11,7 +11,7 @@ constexpr int kFrames = 36;
 
 void TimeUpdateFrames() {
   TViewWatch::Install(
-      [](QOpenGLWindow& view) { new TFrameRun(view, kFrames, [&view](int) { view.update(); }); });
+      [](TRenderedView& view) { new TFrameRun(view, kFrames, [&view](int) { view.update(); }); });
 }
 Q_COREAPP_STARTUP_FUNCTION(TimeUpdateFrames)
 

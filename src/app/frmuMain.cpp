@@ -164,11 +164,10 @@ TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::CreateScene() {
   QAccessible::installFactory(&TAccessibleAxisFrame::Create);
-  Viewport3D1 = new TViewport3D();
-  QWidget* view = Viewport3D1->CreateContainer(this);
-  view->setObjectName(TAccessibleAxisFrame::kViewName);
-  view->setGeometry(0, 0, kClientWidth, kClientHeight - kBarHeight);
-  SetAlign(*view, TAlignLayout::alClient);
+  Viewport3D1 = new TViewport3D(this);
+  Viewport3D1->setObjectName(TAccessibleAxisFrame::kViewName);
+  Viewport3D1->setGeometry(0, 0, kClientWidth, kClientHeight - kBarHeight);
+  SetAlign(*Viewport3D1, TAlignLayout::alClient);
 
   Light1 = Viewport3D1->AddChild(std::make_unique<TLight>());
   Light1->SetLightType(TLightType::ltDirectional);

@@ -62,15 +62,18 @@ void TContext3D::RenderFrame(std::span<const std::unique_ptr<TControl3D>> nodes,
   m_gl.glDepthFunc(GL_LEQUAL);
   m_gl.glEnable(GL_BLEND);
   m_gl.glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  // Front faces run clockwise on the y-down screen; OpenGL's window y points up, where the same
-  // faces still turn clockwise as seen, so they are GL_CW.
-  m_gl.glFrontFace(GL_CW);
+  // The image is drawn top row first, as it is shown: clip y is turned over, so OpenGL's window y
+  // points down the screen. Front faces run clockwise on the y-down screen, which OpenGL, counting
+  // y upward, sees as counter-clockwise.
+  m_gl.glFrontFace(GL_CCW);
   m_gl.glCullFace(GL_BACK);
 
-  const TMatrix3D viewProjection =
+  TMatrix3D viewProjection =
       m_view * PerspectiveMatrix(kFieldOfViewYRad,
                                  static_cast<float>(widthPx) / static_cast<float>(heightPx),
                                  kNearPlane, kFarPlane);
+  for (auto& row : viewProjection.M)
+    row[1] = -row[1];
   std::copy(&viewProjection.M[0][0], &viewProjection.M[0][0] + 16, m_viewProjection);
 
   m_lights.clear();

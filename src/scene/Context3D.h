@@ -28,7 +28,8 @@ class TContext3D {
   TContext3D(const TContext3D&) = delete;
   TContext3D& operator=(const TContext3D&) = delete;
 
-  // One whole frame of widthPx x heightPx device pixels through the default camera.
+  // One whole frame of widthPx x heightPx device pixels through the default camera, top row first
+  // (OpenGL's window y pointing down the screen).
   void RenderFrame(std::span<const std::unique_ptr<TControl3D>> nodes, TAlphaColor clearColor,
                    int widthPx, int heightPx);
 

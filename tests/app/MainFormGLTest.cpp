@@ -41,10 +41,10 @@ class MainForm : public testing::Test {
   }
 
   QImage RenderView() {
-    QSignalSpy swapped(form.Viewport3D1, &QOpenGLWindow::frameSwapped);
+    QSignalSpy finished(form.Viewport3D1, &TViewport3D::FrameFinished);
     form.Viewport3D1->RequestRedraw();
-    EXPECT_TRUE(swapped.wait(5000));
-    return form.Viewport3D1->grabFramebuffer().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_TRUE(finished.wait(5000));
+    return form.Viewport3D1->Image().convertToFormat(QImage::Format_ARGB32);
   }
 
   THandClock hand;
@@ -260,12 +260,13 @@ TEST_F(MainForm, TheViewShowsTheFrameAtZeroDialAngles) {
 TEST_F(MainForm, LabelsShowAtHalfStrengthAndTheArrowsMiddleShowsTheBackground) {
   const QImage view = RenderView();
   // "+X" spans x 9 to 11, y -0.5 to 0.5 in the plane z = 0; lit blue at half over white keeps red
-  // and green near half.
+  // and green near half. Only the strokes' inner pixels count: an edge pixel is blended with the
+  // white by how much of it the stroke covers (a quarter of the samples gives 223, three 159).
   int labelPixels = 0;
   for (int y = 236; y <= 266; ++y) {
     for (int x = 625; x <= 680; ++x) {
       const QRgb p = view.pixel(x, y);
-      if (qBlue(p) - qRed(p) < 60)
+      if (qBlue(p) - qRed(p) < 110)
         continue;
       ++labelPixels;
       EXPECT_NEAR(qRed(p), 128, 8) << x << ", " << y;

@@ -51,21 +51,20 @@ inline QPointF ProjectToPixel(const TPoint3D& p, int width, int height) {
 // A view shown in a plain window of the given size, and its rendered image.
 struct ViewportFixture : testing::Test {
   void Show(int width, int height) {
-    viewport = new TViewport3D();
     window = std::make_unique<QWidget>();
-    container = viewport->CreateContainer(window.get());
-    container->setGeometry(0, 0, width, height);
+    viewport = new TViewport3D(window.get());
+    viewport->setGeometry(0, 0, width, height);
     window->resize(width, height);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   }
 
-  // The next frame, read back once it has been swapped.
+  // The next frame, once it is finished.
   QImage Render() {
-    QSignalSpy swapped(viewport, &QOpenGLWindow::frameSwapped);
+    QSignalSpy finished(viewport, &TViewport3D::FrameFinished);
     viewport->RequestRedraw();
-    EXPECT_TRUE(swapped.wait(5000));
-    return viewport->grabFramebuffer().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_TRUE(finished.wait(5000));
+    return viewport->Image().convertToFormat(QImage::Format_ARGB32);
   }
 
   template <class T>
@@ -74,8 +73,7 @@ struct ViewportFixture : testing::Test {
   }
 
   std::unique_ptr<QWidget> window;
-  QWidget* container = nullptr;
-  TViewport3D* viewport = nullptr;  // owned by the container
+  TViewport3D* viewport = nullptr;  // owned by the window
 };
 
 }  // namespace merovin

@@ -236,29 +236,32 @@ TEST_F(ViewportFixture, AHalfTransparentNodeHidesWhatIsDrawnAfterItBehindIt) {
 TEST_F(ViewportFixture, AViewSqueezedToNothingDrawsNothingAndFailsNowhere) {
   Show(688, 502);
   Add(MarkerAt({0, 0, 0}));
-  container->resize(688, 0);
+  viewport->resize(688, 0);
   QTest::qWait(50);
-  container->resize(0, 502);
+  viewport->resize(0, 502);
   QTest::qWait(50);
-  container->resize(688, 502);
+  viewport->resize(688, 502);
   EXPECT_NE(CentroidOfMarks(Render()), QPointF(-1, -1));
 }
 
-TEST(Viewport3D, WithoutAUsableDeviceTheViewHidesAndTheWindowGoesOn) {
+TEST(Viewport3D, WithoutAUsableDeviceTheBackgroundShowsAndTheWindowGoesOn) {
   QSurfaceFormat impossible = TViewport3D::DefaultFormat();
   impossible.setVersion(9, 9);
   QWidget window;
-  auto* viewport = new TViewport3D(impossible);
-  QWidget* container = viewport->CreateContainer(&window);
-  container->setGeometry(0, 0, 200, 100);
+  window.setAutoFillBackground(true);
+  window.setPalette(QPalette(QColor(0xF1, 0xF1, 0xF1)));
+  auto* viewport = new TViewport3D(&window, impossible);
+  viewport->setGeometry(0, 0, 200, 100);
   window.resize(200, 100);
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !container->isVisible(); }, 5000));
-  EXPECT_FALSE(viewport->DeviceAvailable());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !viewport->DeviceAvailable(); }, 5000));
   viewport->RequestRedraw();  // asks nothing of a device that is not there
   window.resize(300, 150);
-  QTest::qWait(50);
+  viewport->resize(300, 150);
+  const QImage image = window.grab().toImage();
+  EXPECT_EQ(image.pixel(150, 75), 0xFFF1F1F1u);
+  EXPECT_TRUE(viewport->Image().isNull());
   EXPECT_TRUE(window.isVisible());
 }
 
