@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Form.h"
+#include "PlatformStart.h"
 #include "QtClockTimer.h"
 
 namespace merovin {
@@ -18,7 +19,7 @@ QString WithFullStop(const QString& message);
 
 // The application object: records the forms, builds and runs them, and reports an exception that
 // escapes an event handler or a paint, after which the loop goes on.
-class TApplication : public QApplication {
+class TApplication : private TPlatformStart, public QApplication {
  public:
   // Receives the exception's text, full stop applied.
   using TExceptionReporter = std::function<void(const QString& text)>;

@@ -133,6 +133,17 @@ class Image:
         return isinstance(other, Image) and (self.width, self.height, self.rgb) == (
             other.width, other.height, other.rgb)
 
+    @classmethod
+    def from_file(cls, path):
+        """Any image file ImageMagick reads, as 8-bit RGB."""
+        ppm = subprocess.run(["convert", str(path), "-depth", "8", "ppm:-"], check=True,
+                             capture_output=True).stdout
+        # Binary PPM: "P6", width, height, maximum, each after whitespace, then the pixels.
+        magic, width, height, maximum, pixels = ppm.split(maxsplit=4)
+        if magic != b"P6" or maximum != b"255":
+            raise ValueError(f"unexpected image header from convert for {path}")
+        return cls(int(width), int(height), pixels[:3 * int(width) * int(height)])
+
     def save_png(self, path):
         header = f"P6\n{self.width} {self.height}\n255\n".encode()
         # Without metadata, so that the same pixels make the same file.
@@ -144,11 +155,12 @@ class Display:
     """One Xlib connection to $DISPLAY, for what xdotool cannot do: reading the screen and asking a
     window to close."""
 
-    def __init__(self):
+    def __init__(self, name=None):
         self._x = _xlib()
+        name = name or os.environ.get("DISPLAY")
         # The X server resets when its last client leaves, dropping connections meanwhile.
-        self._display = wait_for(f"connection to the X display {os.environ.get('DISPLAY')!r}",
-                                 lambda: self._x.XOpenDisplay(None), timeout_sec=5)
+        self._display = wait_for(f"connection to the X display {name!r}",
+                                 lambda: self._x.XOpenDisplay(name.encode()), timeout_sec=5)
         self._root = self._x.XDefaultRootWindow(self._display)
 
     def close(self):
@@ -218,9 +230,12 @@ class Window:
         return cls(display, int(window_id))
 
     def geometry(self):
-        lines = xdotool("getwindowgeometry", "--shell", self.id).split()
-        fields = dict(line.split("=", 1) for line in lines)
-        return Geometry(*(int(fields[name]) for name in ("X", "Y", "WIDTH", "HEIGHT")))
+        """The client area on the screen; xdotool counts a window manager's frame in twice."""
+        info = subprocess.run(["xwininfo", "-id", str(self.id)], capture_output=True, text=True,
+                              check=True).stdout
+        fields = dict(line.strip().split(":", 1) for line in info.splitlines() if ":" in line)
+        return Geometry(*(int(fields[name]) for name in (
+            "Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")))
 
     def grab(self, x=0, y=0, width=None, height=None):
         """The window's area of the screen, or a rectangle of it in window coordinates."""
@@ -271,11 +286,11 @@ class Window:
 class Program:
     """A started program, its standard output and error kept in a file."""
 
-    def __init__(self, path):
+    def __init__(self, path, env=None):
         # A file, not a pipe: nobody reads while the program runs, and a full pipe would stall it.
         self._log = tempfile.TemporaryFile("w+")
         self.process = subprocess.Popen([path], stdout=self._log, stderr=subprocess.STDOUT,
-                                        preexec_fn=die_with_parent)
+                                        env=env, preexec_fn=die_with_parent)
 
     def wait_for_exit(self, timeout_sec):
         try:

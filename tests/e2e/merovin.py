@@ -6,7 +6,8 @@ import desktop
 
 TITLE = "Merovin"
 WHITE = (255, 255, 255)
-# Where a native OpenGL window has not drawn yet the X server shows black; the scene has none.
+# Where the window has not drawn yet (a new or grown area) the X server shows black; the scene has
+# none.
 UNDRAWN = (0, 0, 0)
 BAR_GREY = (241, 241, 241)
 BAR_HEIGHT = 50
@@ -35,11 +36,11 @@ class Session:
     """One run of the program: started here, ended by end(), which closes its window like a window
     manager would and kills the program only when that fails."""
 
-    def __init__(self, binary, display):
+    def __init__(self, binary, display, env=None):
         self.display = display
         # Away from the controls, so that no hover fade runs when the window appears.
         desktop.xdotool("mousemove", 0, 0)
-        self.program = desktop.Program(binary)
+        self.program = desktop.Program(binary, env)
         self.window = None
         self.output = ""
         self.status = None
