@@ -1,11 +1,14 @@
 #include "Form.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
 #include <QShowEvent>
 #include <algorithm>
 
+#include "AccessibleFactory.h"
 #include "FrameExtents.h"
 
 namespace merovin {
@@ -25,6 +28,12 @@ auto FindAligned(TAlignedChildren& children, const QWidget& child) {
                               [&child](const auto& aligned) { return aligned.widget == &child; });
 }
 
+// A form as a screen reader sees it: a window (a frame on AT-SPI) named by its caption.
+class TAccessibleForm : public QAccessibleWidget {
+ public:
+  explicit TAccessibleForm(TForm& form) : QAccessibleWidget(&form, QAccessible::Window) {}
+};
+
 }  // namespace
 
 QPoint CentredTopLeft(const QRect& area, const QSize& outer) {
@@ -36,7 +45,10 @@ QPoint ScreenCentredTopLeft(std::span<const QRect> screens, const QSize& outer) 
   return CentredTopLeft(screens.empty() ? QRect() : screens.front(), outer);
 }
 
-TForm::TForm() : QWidget(nullptr) {}
+TForm::TForm() : QWidget(nullptr) {
+  // Before anything asks: Qt keeps the first interface made for a widget.
+  QAccessible::installFactory(&AccessibleFactory<TForm, TAccessibleForm>);
+}
 
 void TForm::SetClientWidth(int clientWidth) {
   resize(clientWidth, height());

@@ -1,7 +1,9 @@
 #include "frmuMain.h"
 
+#include <QAccessible>
 #include <array>
 
+#include "AccessibleAxisFrame.h"
 #include "Application.h"
 #include "ArrowOutline.h"
 
@@ -150,13 +152,25 @@ TfrmMain::TfrmMain(TAnimationClock& clock) {
   for (const TNamedStyle& style : kStyleBook1Styles)
     StyleBook1->AddStyle(style.name, style.style);
   WireDialHandlers();
+  // A screen reader hears of each turn of the frame, by drag or by reset; a write that turns
+  // nothing stays silent.
+  for (TArcDial* dial : {ArcDial_X, ArcDial_Y, ArcDial_Z}) {
+    dial->OnChange = [this, turn = std::move(dial->OnChange)](TObject* sender) {
+      const TQuaternion3D before = Dummy1->Quaternion();
+      turn(sender);
+      if (Dummy1->Quaternion() != before)
+        TAccessibleAxisFrame::FrameTurned(*this);
+    };
+  }
   Button1->OnClick = [this](TObject* sender) { Button1Click(sender); };
 }
 
 TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::CreateScene() {
+  QAccessible::installFactory(&TAccessibleAxisFrame::Create);
   Viewport3D1 = new TViewport3D(this);
+  Viewport3D1->setObjectName(TAccessibleAxisFrame::kViewName);
   Viewport3D1->setGeometry(0, 0, kClientWidth, kClientHeight - kBarHeight);
   SetAlign(*Viewport3D1, TAlignLayout::alClient);
 

@@ -20,6 +20,9 @@ class TButton : public THoverControl, public TObject {
 
   TNotifyEvent OnClick;
 
+  // What every click does: OnClick. A screen reader's press action comes here (TAccessibleButton).
+  void Click();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -28,7 +31,6 @@ class TButton : public THoverControl, public TObject {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void Click();
   bool IsOver(QPointF pos) const;
 
   QString m_text;

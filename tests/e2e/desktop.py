@@ -71,7 +71,7 @@ def _xlib():
     return lib
 
 
-def _die_with_parent():
+def die_with_parent():
     # A driver that dies without cleaning up leaves no program behind on the display.
     pr_set_pdeathsig = 1
     ctypes.CDLL(None).prctl(pr_set_pdeathsig, signal.SIGKILL)
@@ -290,7 +290,7 @@ class Program:
         # A file, not a pipe: nobody reads while the program runs, and a full pipe would stall it.
         self._log = tempfile.TemporaryFile("w+")
         self.process = subprocess.Popen([path], stdout=self._log, stderr=subprocess.STDOUT,
-                                        env=env, preexec_fn=_die_with_parent)
+                                        env=env, preexec_fn=die_with_parent)
 
     def wait_for_exit(self, timeout_sec):
         try:

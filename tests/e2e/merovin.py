@@ -1,5 +1,7 @@
 """The Merovin window as a person sees it: started, shown with its first frame, closed."""
 
+import unittest
+
 import desktop
 
 TITLE = "Merovin"
@@ -70,3 +72,23 @@ class Session:
             self.program.kill()
             self.program.close_log()
         return self.status
+
+
+class SessionTest(unittest.TestCase):
+    """Each test with its own run of the program, shown with its first frame; the run must end
+    with exit status 0."""
+    binary = None
+    frame_timeout_sec = 10
+    exit_timeout_sec = 5
+
+    def setUp(self):
+        self.display = desktop.Display()
+        self.addCleanup(self.display.close)
+        self.session = Session(self.binary, self.display)
+        self.addCleanup(self.end_program)
+        self.first = self.session.show()
+        self.window = self.session.window
+
+    def end_program(self):
+        status = self.session.end(self.exit_timeout_sec)
+        self.assertEqual(status, 0, f"exit status (None: killed); output:\n{self.session.output}")
