@@ -96,6 +96,9 @@ bool TRenderedView::EnsureDevice() {
   try {
     if (!m_gl.initializeOpenGLFunctions())
       throw std::runtime_error("its functions could not be resolved");
+    GLint maxSamples = 0;
+    m_gl.glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    m_samples = std::min(m_format.samples(), static_cast<int>(maxSamples));
     InitializeDevice(m_gl);
   } catch (const std::exception& error) {
     ReleaseDevice();
@@ -123,15 +126,12 @@ void TRenderedView::GiveUp(const QString& reason) {
 void TRenderedView::RenderInto(QImage& image, int widthPx, int heightPx) {
   const QSize size(widthPx, heightPx);
   if (!m_resolved || m_resolved->size() != size) {
-    GLint maxSamples = 0;
-    m_gl.glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-    const int samples = std::min(m_format.samples(), static_cast<int>(maxSamples));
     m_multisampled.reset();
     m_resolved.reset();
     QOpenGLFramebufferObjectFormat drawn;
     drawn.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
-    if (samples > 1) {
-      drawn.setSamples(samples);
+    if (m_samples > 1) {
+      drawn.setSamples(m_samples);
       m_multisampled = std::make_unique<QOpenGLFramebufferObject>(size, drawn);
       m_resolved = std::make_unique<QOpenGLFramebufferObject>(size);
     } else {

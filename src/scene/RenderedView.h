@@ -61,6 +61,7 @@ class TRenderedView : public QWidget {
   std::unique_ptr<QOpenGLFramebufferObject> m_resolved;
   QOpenGLFunctions_3_3_Core m_gl;
   QImage m_image;
+  int m_samples = 1;  // per pixel, as many as asked for that the device offers
   bool m_deviceAvailable = true;
   bool m_deviceInitialized = false;
 };

@@ -2,6 +2,7 @@
 look, close."""
 
 import collections
+import contextlib
 import ctypes
 import os
 import signal
@@ -311,3 +312,32 @@ class Program:
 
     def close_log(self):
         self._log.close()
+
+
+def stop(process):
+    process.terminate()
+    try:
+        process.wait(5)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
+@contextlib.contextmanager
+def private_x_server():
+    """A private Xvfb of 1280 x 1024, out of the way of any desktop in use; yields its DISPLAY
+    value."""
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                             "1280x1024x24", "-nolisten", "tcp", "-noreset"],
+                            pass_fds=[write_end], stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    try:
+        with os.fdopen(read_end) as announced:
+            number = announced.readline().strip()
+        if not number:
+            raise RuntimeError("Xvfb did not start")
+        yield f":{number}"
+    finally:
+        stop(xvfb)

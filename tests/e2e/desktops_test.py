@@ -43,34 +43,6 @@ def started_server(command, ready, what, env=None):
     return process
 
 
-def stop(process):
-    process.terminate()
-    try:
-        process.wait(EXIT_TIMEOUT_SEC)
-    except subprocess.TimeoutExpired:
-        process.kill()
-        process.wait()
-
-
-@contextlib.contextmanager
-def private_x_server():
-    """A private Xvfb of 1280 x 1024; yields its DISPLAY value."""
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                             "1280x1024x24", "-nolisten", "tcp", "-noreset"],
-                            pass_fds=[write_end], stdout=subprocess.DEVNULL,
-                            stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    try:
-        with os.fdopen(read_end) as announced:
-            number = announced.readline().strip()
-        if not number:
-            raise RuntimeError("Xvfb did not start")
-        yield f":{number}"
-    finally:
-        stop(xvfb)
-
-
 def program_environment(**values):
     """This process's environment with values set (None unsets)."""
     env = dict(os.environ)
@@ -94,6 +66,23 @@ def environment(**values):
     finally:
         os.environ.clear()
         os.environ.update(saved)
+
+
+def start_weston(stack, backend, *options):
+    """weston on a private runtime folder, stopped by stack; returns the folder and the socket's
+    name. XDG_RUNTIME_DIR points at the folder while stack lasts."""
+    runtime = pathlib.Path(tempfile.mkdtemp(prefix="merovin-wayland-"))
+    stack.callback(shutil.rmtree, runtime, True)
+    runtime.chmod(0o700)
+    socket = "merovin-test"
+    weston = started_server(
+        ["weston", f"--backend={backend}", "--use-pixman", "--no-config", *options,
+         f"--socket={socket}", "--width=1280", "--height=1024"],
+        lambda: (runtime / socket).exists(), "weston's socket",
+        program_environment(XDG_RUNTIME_DIR=str(runtime)))
+    stack.callback(desktop.stop, weston)
+    stack.enter_context(environment(XDG_RUNTIME_DIR=str(runtime)))
+    return runtime, socket
 
 
 def x11_first_view(binary):
@@ -127,13 +116,13 @@ class WindowManagerTest(unittest.TestCase):
     def setUp(self):
         stack = contextlib.ExitStack()
         self.addCleanup(stack.close)
-        name = stack.enter_context(private_x_server())
+        name = stack.enter_context(desktop.private_x_server())
         stack.enter_context(environment(DISPLAY=name))
         self.display = desktop.Display(name)
         stack.callback(self.display.close)
         wm = started_server(["openbox", "--sm-disable"], self.window_manager_running,
                             "openbox managing the screen")
-        stack.callback(stop, wm)
+        stack.callback(desktop.stop, wm)
         self.session = Session(self.binary, self.display)
         stack.callback(self.session.end, EXIT_TIMEOUT_SEC)
         self.session.show()
@@ -192,17 +181,7 @@ class WaylandTest(unittest.TestCase):
     def setUp(self):
         stack = contextlib.ExitStack()
         self.addCleanup(stack.close)
-        self.runtime = pathlib.Path(tempfile.mkdtemp(prefix="merovin-wayland-"))
-        stack.callback(shutil.rmtree, self.runtime, True)
-        self.runtime.chmod(0o700)
-        self.socket = "merovin-test"
-        weston = started_server(
-            ["weston", "--backend=headless-backend.so", "--use-pixman", "--debug", "--no-config",
-             f"--socket={self.socket}", "--width=1280", "--height=1024"],
-            lambda: (self.runtime / self.socket).exists(), "weston's socket",
-            program_environment(XDG_RUNTIME_DIR=str(self.runtime)))
-        stack.callback(stop, weston)
-        stack.enter_context(environment(XDG_RUNTIME_DIR=str(self.runtime)))
+        self.runtime, self.socket = start_weston(stack, "headless-backend.so", "--debug")
         self.reference = x11_first_view(self.binary)
 
     def screenshot(self):
@@ -265,19 +244,11 @@ class WaylandWindowTest(unittest.TestCase):
         stack = contextlib.ExitStack()
         self.addCleanup(stack.close)
         self.reference = x11_first_view(self.binary)
-        name = stack.enter_context(private_x_server())
-        runtime = pathlib.Path(tempfile.mkdtemp(prefix="merovin-wayland-"))
-        stack.callback(shutil.rmtree, runtime, True)
-        runtime.chmod(0o700)
-        stack.enter_context(environment(DISPLAY=name, XDG_RUNTIME_DIR=str(runtime)))
+        name = stack.enter_context(desktop.private_x_server())
+        stack.enter_context(environment(DISPLAY=name))
         self.display = desktop.Display(name)
         stack.callback(self.display.close)
-        socket = "merovin-test"
-        weston = started_server(
-            ["weston", "--backend=x11-backend.so", "--use-pixman", "--no-config",
-             f"--socket={socket}", "--width=1280", "--height=1024"],
-            lambda: (runtime / socket).exists(), "weston's socket")
-        stack.callback(stop, weston)
+        _, socket = start_weston(stack, "x11-backend.so")
         self.program = desktop.Program(self.binary, program_environment(
             QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY=socket, DISPLAY=None))
         stack.callback(self.program.close_log)
