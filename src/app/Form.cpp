@@ -5,6 +5,8 @@
 #include <QShowEvent>
 #include <algorithm>
 
+#include "StyledControl.h"
+
 namespace merovin {
 
 namespace {
@@ -63,6 +65,10 @@ void TForm::SetAlign(QWidget& child, TAlignLayout align) {
 }
 
 void TForm::paintEvent(QPaintEvent*) {
+  RunAtBoundary(ApplicationFailureReporter(), [this] { Draw(); });
+}
+
+void TForm::Draw() {
   QPainter painter(this);
   painter.fillRect(rect(), QColor::fromRgba(m_backgroundFill));
 }

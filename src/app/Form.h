@@ -46,7 +46,9 @@ class TForm : public QWidget {
   void SetAlign(QWidget& child, TAlignLayout align);
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
+  // Fills the background; what it throws is reported, not passed to the window system.
+  virtual void Draw();
+  void paintEvent(QPaintEvent* event) final;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
 

@@ -8,8 +8,8 @@
 namespace merovin {
 
 // A round dial turned by dragging with the left button: Value is the pointer's angle about the
-// centre in degrees (0 right, 90 up, -90 down, 180 or -180 left), rounded to a multiple of Frequency.
-// Never takes the keyboard focus. Its accessible description tells the value in degrees.
+// centre in degrees (0 right, 90 up, -90 down, 180 or -180 left), rounded to a multiple of
+// Frequency. Never takes the keyboard focus. Its accessible description tells the value in degrees.
 class TArcDial : public THoverControl, public TDialValue {
  public:
   TArcDial(QWidget* parent, TAnimationClock& clock);
@@ -20,9 +20,10 @@ class TArcDial : public THoverControl, public TDialValue {
   bool IsShown() const override { return isVisible(); }
 
  protected:
+  TFailureReporter* FailureReporter() const override { return ApplicationFailureReporter(); }
   void ValueChanged() override;
 
-  void paintEvent(QPaintEvent* event) override;
+  void Draw() override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;

@@ -41,8 +41,7 @@ void TButton::SetText(QString text) {
 }
 
 void TButton::Click() {
-  if (OnClick)
-    OnClick(this);
+  CallHandler(OnClick);
 }
 
 void TButton::mousePressEvent(QMouseEvent* event) {
@@ -89,7 +88,7 @@ void TButton::keyPressEvent(QKeyEvent* event) {
   }
 }
 
-void TButton::paintEvent(QPaintEvent*) {
+void TButton::Draw() {
   const TStyle& style = Style();
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);

@@ -19,7 +19,7 @@ void TDialValue::SetValue(float v) {
 }
 
 void TDialValue::RaiseChange() {
-  if (OnChange) OnChange(this);
+  CallHandler(OnChange);
 }
 
 std::optional<TFloatProperty> TDialValue::FindFloatProperty(std::string_view name) {
