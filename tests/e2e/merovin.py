@@ -31,7 +31,8 @@ def first_frame_ready(image):
 
 class Session:
     """One run of the program: started here, ended by end(), which closes its window like a window
-    manager would and kills the program only when that fails."""
+    manager would and kills the program only when that fails, then ends and lists in leftovers
+    whatever the program left running."""
 
     def __init__(self, binary, display):
         self.display = display
@@ -41,6 +42,7 @@ class Session:
         self.window = None
         self.output = ""
         self.status = None
+        self.leftovers = []
         self._ended = False
 
     def show(self, window_timeout_sec=10, frame_timeout_sec=10):
@@ -67,5 +69,6 @@ class Session:
         finally:
             self.output = self.program.output()
             self.program.kill()
+            self.leftovers = self.program.end_leftovers()
             self.program.close_log()
         return self.status
