@@ -55,7 +55,7 @@ class TForm : public QWidget {
  private:
   struct TAlignedChild {
     QPointer<QWidget> widget;
-    TAlignLayout align;
+    TAlignLayout align = TAlignLayout::alNone;
   };
 
   void Realign();

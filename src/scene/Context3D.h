@@ -74,8 +74,8 @@ class TContext3D {
   QOpenGLFunctions_3_3_Core& m_gl;
   QOpenGLShaderProgram m_litProgram;
   QOpenGLShaderProgram m_lineProgram;
-  TLitUniforms m_lit;
-  TLineUniforms m_line;
+  TLitUniforms m_lit{};
+  TLineUniforms m_line{};
   std::unordered_map<const void*, TGpuGeometry> m_geometry;
   std::vector<const TLight*> m_lights;
   const TMatrix3D m_view;  // the default camera never moves
