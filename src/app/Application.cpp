@@ -40,6 +40,7 @@ QString WithFullStop(const QString& message) {
 
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv), m_reporter(ShowInMessageBox) {
+  Started();
   // Only the main form's close ends the program, whatever other windows stay open.
   setQuitOnLastWindowClosed(false);
   setWindowIcon(ProgramIcon());

@@ -9,6 +9,7 @@
 
 #include "FailureReporter.h"
 #include "Form.h"
+#include "PlatformStart.h"
 #include "QtClockTimer.h"
 
 namespace merovin {
@@ -19,7 +20,7 @@ QString WithFullStop(const QString& message);
 
 // The application object: records the forms, builds and runs them, and reports an exception that
 // escapes an event handler or a paint, after which the loop goes on.
-class TApplication : public QApplication, public TFailureReporter {
+class TApplication : private TPlatformStart, public QApplication, public TFailureReporter {
  public:
   // Receives the exception's text, full stop applied.
   using TExceptionReporter = std::function<void(const QString& text)>;

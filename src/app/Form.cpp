@@ -1,10 +1,15 @@
 #include "Form.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
 #include <QShowEvent>
 #include <algorithm>
 
+#include "AccessibleFactory.h"
+#include "FrameExtents.h"
 #include "StyledControl.h"
 
 namespace merovin {
@@ -24,14 +29,27 @@ auto FindAligned(TAlignedChildren& children, const QWidget& child) {
                               [&child](const auto& aligned) { return aligned.widget == &child; });
 }
 
+// A form as a screen reader sees it: a window (a frame on AT-SPI) named by its caption.
+class TAccessibleForm : public QAccessibleWidget {
+ public:
+  explicit TAccessibleForm(TForm& form) : QAccessibleWidget(&form, QAccessible::Window) {}
+};
+
 }  // namespace
 
-QPoint CentredTopLeft(const QRect& desktop, const QSize& outer) {
-  return {desktop.x() + HalfRoundedToEven(desktop.width() - outer.width()),
-          desktop.y() + HalfRoundedToEven(desktop.height() - outer.height())};
+QPoint CentredTopLeft(const QRect& area, const QSize& outer) {
+  return {area.x() + HalfRoundedToEven(area.width() - outer.width()),
+          area.y() + HalfRoundedToEven(area.height() - outer.height())};
 }
 
-TForm::TForm() : QWidget(nullptr) {}
+QPoint ScreenCentredTopLeft(std::span<const QRect> screens, const QSize& outer) {
+  return CentredTopLeft(screens.empty() ? QRect() : screens.front(), outer);
+}
+
+TForm::TForm() : QWidget(nullptr) {
+  // Before anything asks: Qt keeps the first interface made for a widget.
+  QAccessible::installFactory(&AccessibleFactory<TForm, TAccessibleForm>);
+}
 
 void TForm::SetClientWidth(int clientWidth) {
   resize(clientWidth, height());
@@ -84,9 +102,19 @@ void TForm::showEvent(QShowEvent* event) {
   // it, so the window's activation does not hand it to the first focusable control.
   if (!focusWidget())
     setFocus(Qt::OtherFocusReason);
-  // Sent before the native window maps, so the window appears where it belongs.
+  // Sent before the native window maps, so the window appears where it belongs, its frame
+  // included where the window manager tells it in advance.
   if (!event->spontaneous() && m_position == TFormPosition::poScreenCenter) {
-    move(CentredTopLeft(screen()->virtualGeometry(), frameGeometry().size()));
+    const QRect known = frameGeometry(), client = geometry();
+    const QMargins knownFrame(client.left() - known.left(), client.top() - known.top(),
+                              known.right() - client.right(), known.bottom() - client.bottom());
+    const QMargins frame = FrameExtentsBeforeMapping(*this).value_or(knownFrame);
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+      screens.push_back(screen->geometry());
+    // move() places the frame as far as Qt knows it, which may be less than the real one.
+    const QPoint frameTopLeft = ScreenCentredTopLeft(screens, size().grownBy(frame));
+    move(frameTopLeft + QPoint(frame.left() - knownFrame.left(), frame.top() - knownFrame.top()));
   }
 }
 

@@ -4,6 +4,7 @@
 #include <QRgb>
 #include <QString>
 #include <QWidget>
+#include <span>
 #include <vector>
 
 namespace merovin {
@@ -14,9 +15,13 @@ enum class TFormPosition { poDesigned, poScreenCenter };
 // at full width keeping their height, in the order they were aligned; alClient gets what is left.
 enum class TAlignLayout { alNone, alClient, alBottom };
 
-// Top-left corner of a window of outer size `outer` (frame included) centred on `desktop`; a half
+// Top-left corner of a window of outer size `outer` (frame included) centred on `area`; a half
 // pixel goes to the even neighbour.
-QPoint CentredTopLeft(const QRect& desktop, const QSize& outer);
+QPoint CentredTopLeft(const QRect& area, const QSize& outer);
+
+// The same on the primary screen's whole area (work area and other screens aside), `screens` being
+// the screens' geometries as Qt lists them, the primary first; none centres on the origin.
+QPoint ScreenCentredTopLeft(std::span<const QRect> screens, const QSize& outer);
 
 // A top-level window. Its widget size is its client area.
 class TForm : public QWidget {
@@ -33,7 +38,7 @@ class TForm : public QWidget {
   int ClientHeight() const { return height(); }
   void SetClientHeight(int clientHeight);
 
-  // poScreenCenter centres the window on the whole desktop each time it is shown.
+  // poScreenCenter centres the window on the primary screen each time it is shown.
   TFormPosition Position() const { return m_position; }
   void SetPosition(TFormPosition position) { m_position = position; }
 

@@ -1,7 +1,9 @@
 #include "frmuMain.h"
 
+#include <QAccessible>
 #include <array>
 
+#include "AccessibleAxisFrame.h"
 #include "Application.h"
 #include "ArrowOutline.h"
 
@@ -112,10 +114,15 @@ constexpr int kClientWidth = 688;
 constexpr int kClientHeight = 552;
 constexpr int kBarHeight = 50;
 
-void Paint(TMaterial& material, TAlphaColor axisColor) {
-  material.Diffuse = axisColor;
-  material.Ambient = axisColor;
-  material.Specular = claWhite;
+void ApplyAxisColor(TMaterial& material, TAlphaColor axisColor) {
+  material.SetDiffuse(axisColor);
+  material.SetAmbient(axisColor);
+  material.SetSpecular(claWhite);
+}
+
+void ApplyAxisColor(TExtrudedShape3D& shape, TAlphaColor axisColor) {
+  for (TMaterial* material : {&shape.Material(), &shape.MaterialBack(), &shape.MaterialShaft()})
+    ApplyAxisColor(*material, axisColor);
 }
 
 template <class TNode>
@@ -145,13 +152,25 @@ TfrmMain::TfrmMain(TAnimationClock& clock) {
   for (const TNamedStyle& style : kStyleBook1Styles)
     StyleBook1->AddStyle(style.name, style.style);
   WireDialHandlers();
+  // A screen reader hears of each turn of the frame, by drag or by reset; a write that turns
+  // nothing stays silent.
+  for (TArcDial* dial : {ArcDial_X, ArcDial_Y, ArcDial_Z}) {
+    dial->OnChange = [this, turn = std::move(dial->OnChange)](TObject* sender) {
+      const TQuaternion3D before = Dummy1->Quaternion();
+      turn(sender);
+      if (Dummy1->Quaternion() != before)
+        TAccessibleAxisFrame::FrameTurned(*this);
+    };
+  }
   Button1->OnClick = [this](TObject* sender) { Button1Click(sender); };
 }
 
 TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::CreateScene() {
+  QAccessible::installFactory(&TAccessibleAxisFrame::Create);
   Viewport3D1 = new TViewport3D(this);
+  Viewport3D1->setObjectName(TAccessibleAxisFrame::kViewName);
   Viewport3D1->setGeometry(0, 0, kClientWidth, kClientHeight - kBarHeight);
   SetAlign(*Viewport3D1, TAlignLayout::alClient);
 
@@ -171,30 +190,25 @@ void TfrmMain::CreateScene() {
   for (const auto& row : kCylinders) {
     TCylinder* cylinder = AddNode(*this, *Dummy1, row);
     cylinder->SetSubdivisionsCap(kCylinderSubdivisionsCap);
-    Paint(cylinder->Material(), row.AxisColor);
+    ApplyAxisColor(cylinder->Material(), row.AxisColor);
   }
   for (const auto& row : kCones) {
     TCone* cone = AddNode(*this, *Dummy1, row);
     cone->SetSubdivisionsAxes(kConeSubdivisionsAxes);
-    Paint(cone->Material(), row.AxisColor);
+    ApplyAxisColor(cone->Material(), row.AxisColor);
   }
   for (const auto& [row, text] : kTexts) {
     TText3D* label = AddNode(*this, *Dummy1, row);
     label->SetText(text);
     label->SetFlatness(kTextFlatness);
-    for (TMaterial* material :
-         {&label->Material(), &label->MaterialBack(), &label->MaterialShaft()}) {
-      Paint(*material, row.AxisColor);
-    }
+    ApplyAxisColor(*label, row.AxisColor);
   }
   const TOutline2D arrow = ArrowOutline();
   for (const auto& [row, flatness] : kPaths) {
     TPath3D* path = AddNode(*this, *Dummy1, row);
     path->SetPath(arrow);
     path->SetFlatness(flatness);
-    for (TMaterial* material : {&path->Material(), &path->MaterialBack(), &path->MaterialShaft()}) {
-      Paint(*material, row.AxisColor);
-    }
+    ApplyAxisColor(*path, row.AxisColor);
   }
 
   Grid3D1 = Viewport3D1->AddChild(std::make_unique<TGrid3D>());

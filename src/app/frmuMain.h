@@ -4,17 +4,19 @@
 
 #include "ArcDial.h"
 #include "Button.h"
+#include "Cone.h"
 #include "Cylinder.h"
 #include "Dummy.h"
-#include "ExtrudedShape3D.h"
 #include "FloatAnimation.h"
 #include "Form.h"
 #include "Grid3D.h"
 #include "Label.h"
 #include "Layout.h"
 #include "Light.h"
+#include "Path3D.h"
 #include "RotationHandlers.h"
 #include "StyleBook.h"
+#include "Text3D.h"
 #include "Viewport3D.h"
 
 namespace merovin {

@@ -1,11 +1,15 @@
 #include "ArcDial.h"
 
+#include <QAccessible>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+
+#include "AccessibleArcDial.h"
+#include "AccessibleFactory.h"
 
 namespace merovin {
 namespace {
@@ -32,12 +36,16 @@ float PointerAngle(QPointF pos, QSizeF size) {
 
 TArcDial::TArcDial(QWidget* parent, TAnimationClock& clock)
     : THoverControl(parent, "TArcDial", clock) {
+  // Before anything asks: Qt keeps the first interface made for a widget.
+  QAccessible::installFactory(&AccessibleFactory<TArcDial, TAccessibleArcDial>);
   setFocusPolicy(Qt::NoFocus);
   DescribeValue();
 }
 
 void TArcDial::ValueChanged() {
   DescribeValue();
+  QAccessibleValueChangeEvent event(this, static_cast<double>(Value()));
+  QAccessible::updateAccessibility(&event);
   update();
 }
 

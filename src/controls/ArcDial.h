@@ -9,9 +9,14 @@ namespace merovin {
 
 // A round dial turned by dragging with the left button: Value is the pointer's angle about the
 // centre in degrees (0 right, 90 up, -90 down, 180 or -180 left), rounded to a multiple of
-// Frequency. Never takes the keyboard focus. Its accessible description tells the value in degrees.
+// Frequency. Never takes the keyboard focus. A screen reader sees a dial with that value
+// (TAccessibleArcDial), and its description tells the value in degrees.
 class TArcDial : public THoverControl, public TDialValue {
  public:
+  // The values a pointer can give.
+  static constexpr float kMinimumValue = -180;
+  static constexpr float kMaximumValue = 180;
+
   TArcDial(QWidget* parent, TAnimationClock& clock);
 
   // The name a screen reader announces, e.g. "X rotation".

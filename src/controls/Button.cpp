@@ -1,9 +1,13 @@
 #include "Button.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include "AccessibleButton.h"
+#include "AccessibleFactory.h"
 
 namespace merovin {
 namespace {
@@ -28,6 +32,8 @@ void DrawGlow(QPainter& painter, const QRectF& r, qreal radius, TAlphaColor colo
 
 TButton::TButton(QWidget* parent, TAnimationClock& clock)
     : THoverControl(parent, "TButton", clock) {
+  // Before anything asks: Qt keeps the first interface made for a widget.
+  QAccessible::installFactory(&AccessibleFactory<TButton, TAccessibleButton>);
   setFocusPolicy(Qt::StrongFocus);
   QFont text = font();
   text.setPixelSize(14);

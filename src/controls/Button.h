@@ -20,6 +20,9 @@ class TButton : public THoverControl, public TObject {
 
   TNotifyEvent OnClick;
 
+  // What every click does: OnClick. A screen reader's press action comes here (TAccessibleButton).
+  void Click();
+
  protected:
   TFailureReporter* FailureReporter() const override { return ApplicationFailureReporter(); }
   void Draw() override;
@@ -29,7 +32,6 @@ class TButton : public THoverControl, public TObject {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void Click();
   bool IsOver(QPointF pos) const;
 
   QString m_text;

@@ -24,7 +24,7 @@ void TControl3D::Load(const TStoredNode3D& stored) {
   m_rotationAngle.SetPoint(stored.RotationAngle);
   SetQuanternion(stored.Quanternion);
   m_scale.SetPoint(stored.Scale);
-  SizeChanged();
+  InvalidateGeometry();
   Loaded();
 }
 
@@ -32,7 +32,8 @@ void TControl3D::ApplyRotationStep(TAxis axis) {
   const float current = m_rotationAngle.Component(axis);
   const float difference = current - m_rotationAngle.PreviousComponent(axis);
   const float step = WrapAngle(difference);
-  if (step == 0) return;
+  if (step == 0)
+    return;
   m_quaternion = m_quaternion * StepQuaternion(step, UnitAxis(axis));
   UpdateLocalMatrix();
   const float wrapped = WrapAngle(m_rotationAngle.Component(axis));
@@ -75,13 +76,8 @@ const TMatrix3D& TControl3D::AbsoluteMatrix() const {
 
 void TControl3D::InvalidateAbsoluteMatrix() {
   m_absoluteMatrixValid = false;
-  for (const auto& child : m_children) child->InvalidateAbsoluteMatrix();
-}
-
-void TControl3D::SetOpacity(float v) {
-  if (m_opacity == v) return;
-  m_opacity = v;
-  Repaint();
+  for (const auto& child : m_children)
+    child->InvalidateAbsoluteMatrix();
 }
 
 float TControl3D::AbsoluteOpacity() const {
@@ -89,29 +85,37 @@ float TControl3D::AbsoluteOpacity() const {
 }
 
 void TControl3D::SetVisible(bool v) {
-  if (m_visible == v) return;
+  if (m_visible == v)
+    return;
   m_visible = v;
   // A node that hides must still be wiped from the image.
-  if (TRedrawTarget* viewport = Viewport(); viewport && !m_destroying) viewport->RequestRedraw();
+  RequestRedrawOfView();
 }
 
-void TControl3D::SetSize(float& size, float v) {
-  if (size == v) return;
-  size = v;
-  SizeChanged();
+void TControl3D::PropertyChanged(TAffects affects) {
+  if (affects == TAffects::Geometry)
+    InvalidateGeometry();
   Repaint();
 }
 
 TRedrawTarget* TControl3D::Viewport() const {
   for (const TControl3D* node = this; node; node = node->m_parent) {
-    if (node->m_viewport) return node->m_viewport;
+    if (node->m_viewport)
+      return node->m_viewport;
   }
   return nullptr;
 }
 
 void TControl3D::Repaint() {
-  if (!m_visible || m_destroying) return;
-  if (TRedrawTarget* viewport = Viewport()) viewport->RequestRedraw();
+  if (m_visible)
+    RequestRedrawOfView();
+}
+
+void TControl3D::RequestRedrawOfView() {
+  if (m_destroying)
+    return;
+  if (TRedrawTarget* viewport = Viewport())
+    viewport->RequestRedraw();
 }
 
 void TControl3D::Adopt(std::unique_ptr<TControl3D> child) {

@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <span>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "Math3D.h"
@@ -58,20 +60,21 @@ class TControl3D : public TObject {
   float Width() const { return m_width; }
   float Height() const { return m_height; }
   float Depth() const { return m_depth; }
-  void SetWidth(float v) { SetSize(m_width, v); }
-  void SetHeight(float v) { SetSize(m_height, v); }
-  void SetDepth(float v) { SetSize(m_depth, v); }
+  void SetWidth(float v) { SetProperty(m_width, v, TAffects::Geometry); }
+  void SetHeight(float v) { SetProperty(m_height, v, TAffects::Geometry); }
+  void SetDepth(float v) { SetProperty(m_depth, v, TAffects::Geometry); }
 
   float Opacity() const { return m_opacity; }
-  void SetOpacity(float v);
+  void SetOpacity(float v) { SetProperty(m_opacity, v); }
   float AbsoluteOpacity() const;
 
   bool Visible() const { return m_visible; }
   void SetVisible(bool v);
   bool ZWrite() const { return m_zWrite; }
-  void SetZWrite(bool v) { m_zWrite = v; }
+  void SetZWrite(bool v) { SetProperty(m_zWrite, v); }
   bool TwoSide() const { return m_twoSide; }
-  void SetTwoSide(bool v) { m_twoSide = v; }
+  void SetTwoSide(bool v) { SetProperty(m_twoSide, v); }
+  // Takes no part in drawing, so a change asks for no redraw.
   bool HitTest() const { return m_hitTest; }
   void SetHitTest(bool v) { m_hitTest = v; }
 
@@ -89,17 +92,30 @@ class TControl3D : public TObject {
   TRedrawTarget* Viewport() const;
   void SetViewport(TRedrawTarget* viewport) { m_viewport = viewport; }
 
-  // Asks the view to redraw when the node is visible, belongs to a view and is not being destroyed.
-  void Repaint();
-
  protected:
-  // A size changed: shapes rebuild their geometry.
-  virtual void SizeChanged() {}
+  // What a stored value shapes: the image alone, or also the geometry the image is drawn from.
+  enum class TAffects { Image, Geometry };
+
+  // The one way a stored value that shows changes: nothing when v equals it; else it is stored and
+  // PropertyChanged follows.
+  template <class T>
+  void SetProperty(T& stored, std::type_identity_t<T> v, TAffects affects = TAffects::Image) {
+    if (stored == v)
+      return;
+    stored = std::move(v);
+    PropertyChanged(affects);
+  }
+  // Marks the geometry out of date where it depends on the change, then asks for a redraw.
+  void PropertyChanged(TAffects affects);
+  // Shapes drop their geometry here, to be built again at its next use.
+  virtual void InvalidateGeometry() {}
 
  private:
   void Adopt(std::unique_ptr<TControl3D> child);
-  void SetSize(float& size, float v);
   void InvalidateAbsoluteMatrix();
+  // Asks the view to redraw when the node is visible, belongs to a view and is not being destroyed.
+  void Repaint();
+  void RequestRedrawOfView();
 
   TPosition3D m_position;
   TPosition3D m_scale{{1, 1, 1}};

@@ -10,13 +10,18 @@ bool TFloatAnimation::PrepareStart() {
     m_target = m_parent.FindFloatProperty(m_propertyName);
     m_bound = true;
   }
-  if (m_startFromCurrent && m_target) m_startValue = m_target->Get();
+  if (m_startFromCurrent && m_target)
+    m_startValue = m_target->Get();
   return m_parent.IsShown();
 }
 
 void TFloatAnimation::ProcessAnimation(float t) {
-  if (!m_target) return;
-  m_target->Set(m_startValue + (m_stopValue - m_startValue) * t);
+  if (!m_target)
+    return;
+  // Rounded once: rounding the product first can land on a tie that the exact value misses.
+  const double value = static_cast<double>(m_startValue) +
+                       (static_cast<double>(m_stopValue) - m_startValue) * static_cast<double>(t);
+  m_target->Set(static_cast<float>(value));
 }
 
 }  // namespace merovin

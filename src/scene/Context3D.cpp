@@ -51,6 +51,8 @@ TContext3D::~TContext3D() = default;
 
 void TContext3D::RenderFrame(std::span<const std::unique_ptr<TControl3D>> nodes,
                              TAlphaColor clearColor, int widthPx, int heightPx) {
+  // The context is current here, so the GL objects of nodes that have gone can go too.
+  std::erase_if(m_geometry, [](const auto& entry) { return entry.first.expired(); });
   const auto clear = ToFloats(clearColor);
   m_gl.glViewport(0, 0, widthPx, heightPx);
   m_gl.glClearColor(clear[0], clear[1], clear[2], clear[3]);
@@ -135,7 +137,7 @@ void TContext3D::ApplyNodeState(const TControl3D& node) {
 
 void TContext3D::DrawShape(const TShape3D& shape) {
   const std::vector<TSurface>& surfaces = shape.Surfaces();
-  TGpuGeometry& geometry = GeometryFor(&shape, shape.GeometryVersion());
+  TGpuGeometry& geometry = GeometryFor(shape, shape.GeometryVersion());
   if (geometry.Meshes.empty()) {
     constexpr std::array<int, 2> kAttributes = {3, 3};
     for (const TSurface& surface : surfaces) {
@@ -162,13 +164,13 @@ void TContext3D::DrawShape(const TShape3D& shape) {
 
   for (std::size_t i = 0; i < surfaces.size(); ++i) {
     const TMaterial& material = *surfaces[i].Material;
-    SetColor(m_litProgram, m_lit.Diffuse, material.Diffuse);
-    SetColor(m_litProgram, m_lit.Ambient, material.Ambient);
-    SetColor(m_litProgram, m_lit.Specular, material.Specular);
-    SetColor(m_litProgram, m_lit.Emissive, material.Emissive);
+    SetColor(m_litProgram, m_lit.Diffuse, material.Diffuse());
+    SetColor(m_litProgram, m_lit.Ambient, material.Ambient());
+    SetColor(m_litProgram, m_lit.Specular, material.Specular());
+    SetColor(m_litProgram, m_lit.Emissive, material.Emissive());
     m_litProgram.setUniformValue(m_lit.Shininess,
-                                 static_cast<float>(std::clamp(material.Shininess, 0, 128)));
-    m_litProgram.setUniformValue(m_lit.Lighting, material.Lighting);
+                                 static_cast<float>(std::clamp(material.Shininess(), 0, 128)));
+    m_litProgram.setUniformValue(m_lit.Lighting, material.Lighting());
     TGpuMesh& mesh = *geometry.Meshes[i];
     mesh.VertexArray.bind();
     m_gl.glDrawElements(GL_TRIANGLES, mesh.IndexCount, GL_UNSIGNED_INT, nullptr);
@@ -177,7 +179,7 @@ void TContext3D::DrawShape(const TShape3D& shape) {
 }
 
 void TContext3D::DrawGrid(const TGrid3D& grid) {
-  TGpuGeometry& geometry = GeometryFor(&grid, grid.GeometryVersion());
+  TGpuGeometry& geometry = GeometryFor(grid, grid.GeometryVersion());
   if (geometry.Meshes.empty()) {
     std::vector<float> vertices;
     for (const TLineVertex& vertex : grid.Lines()) {
@@ -199,8 +201,8 @@ void TContext3D::DrawGrid(const TGrid3D& grid) {
   mesh.VertexArray.release();
 }
 
-TContext3D::TGpuGeometry& TContext3D::GeometryFor(const void* owner, std::uint64_t version) {
-  TGpuGeometry& geometry = m_geometry[owner];
+TContext3D::TGpuGeometry& TContext3D::GeometryFor(const TRenderable& node, std::uint64_t version) {
+  TGpuGeometry& geometry = m_geometry[node.Identity()];
   if (geometry.Version != version || geometry.Meshes.empty()) {
     geometry.Meshes.clear();
     geometry.Version = version;

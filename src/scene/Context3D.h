@@ -5,9 +5,9 @@
 #include <QOpenGLShaderProgram>
 #include <QOpenGLVertexArrayObject>
 #include <array>
+#include <map>
 #include <memory>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "AlphaColor.h"
@@ -17,6 +17,7 @@ namespace merovin {
 
 class TGrid3D;
 class TLight;
+class TRenderable;
 class TShape3D;
 
 // Draws a scene with OpenGL 3.3 core. Create, use and destroy it while its GL context is current;
@@ -35,6 +36,9 @@ class TContext3D {
 
   void DrawShape(const TShape3D& shape);
   void DrawGrid(const TGrid3D& grid);
+
+  // How many nodes' geometry is kept on the GPU; that of a node gone is let go at the next frame.
+  std::size_t GeometryCount() const { return m_geometry.size(); }
 
  private:
   struct TGpuMesh {
@@ -66,7 +70,7 @@ class TContext3D {
   void DrawNode(const TControl3D& node);
   void ApplyNodeState(const TControl3D& node);
   void CollectLights(const TControl3D& node);
-  TGpuGeometry& GeometryFor(const void* owner, std::uint64_t version);
+  TGpuGeometry& GeometryFor(const TRenderable& node, std::uint64_t version);
   std::unique_ptr<TGpuMesh> UploadMesh(std::span<const float> vertices, int floatsPerVertex,
                                        std::span<const int> attributeSizes,
                                        std::span<const std::uint32_t> indices);
@@ -76,7 +80,7 @@ class TContext3D {
   QOpenGLShaderProgram m_lineProgram;
   TLitUniforms m_lit{};
   TLineUniforms m_line{};
-  std::unordered_map<const void*, TGpuGeometry> m_geometry;
+  std::map<std::weak_ptr<const void>, TGpuGeometry, std::owner_less<>> m_geometry;
   std::vector<const TLight*> m_lights;
   const TMatrix3D m_view;  // the default camera never moves
   float m_viewProjection[16] = {};

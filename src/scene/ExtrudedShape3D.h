@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-
 #include "ExtrudedOutline.h"
 #include "Shape3D.h"
 
@@ -14,13 +12,16 @@ class TExtrudedShape3D : public TShape3D {
   TMaterial& Material() { return m_material; }
   TMaterial& MaterialBack() { return m_materialBack; }
   TMaterial& MaterialShaft() { return m_materialShaft; }
+  const TMaterial& Material() const { return m_material; }
+  const TMaterial& MaterialBack() const { return m_materialBack; }
+  const TMaterial& MaterialShaft() const { return m_materialShaft; }
   TExtrudedSides Sides() const { return m_sides; }
-  void SetSides(TExtrudedSides v);
+  void SetSides(TExtrudedSides v) { SetProperty(m_sides, v, TAffects::Geometry); }
   float Flatness() const { return m_flatness; }
-  void SetFlatness(float v);
+  void SetFlatness(float v) { SetProperty(m_flatness, v, TAffects::Geometry); }
 
  protected:
-  explicit TExtrudedShape3D(float flatness) : m_flatness(flatness) {}
+  explicit TExtrudedShape3D(float flatness);
   virtual TExtrudedMeshes BuildMeshes() const = 0;
 
  private:
@@ -31,42 +32,6 @@ class TExtrudedShape3D : public TShape3D {
   TMaterial m_materialShaft;
   TExtrudedSides m_sides = kAllExtrudedSides;
   float m_flatness;
-};
-
-// An extruded 2D path, stretched onto its Width x Height box.
-class TPath3D : public TExtrudedShape3D {
- public:
-  TPath3D() : TExtrudedShape3D(2) {}
-
-  const TOutline2D& Path() const { return m_path; }
-  void SetPath(TOutline2D path);
-
- protected:
-  TExtrudedMeshes BuildMeshes() const override;
-
- private:
-  TOutline2D m_path;
-};
-
-// Extruded text in the system's UI family, centred in its Width x Height box; reads toward local +X
-// with its top toward local -Y.
-class TText3D : public TExtrudedShape3D {
- public:
-  static constexpr float kDefaultFontSize = 11;
-
-  TText3D() : TExtrudedShape3D(1) {}
-
-  const QString& Text() const { return m_text; }
-  void SetText(QString text);
-  float FontSize() const { return m_fontSize; }
-  void SetFontSize(float v);
-
- protected:
-  TExtrudedMeshes BuildMeshes() const override;
-
- private:
-  QString m_text;
-  float m_fontSize = kDefaultFontSize;
 };
 
 }  // namespace merovin

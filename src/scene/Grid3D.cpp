@@ -41,27 +41,6 @@ std::vector<TLineVertex> BuildGridLines(float width, float height, float frequen
   return lines;
 }
 
-void TGrid3D::SetMarks(float v) {
-  if (m_marks == v)
-    return;
-  m_marks = v;
-  GeometryChanged();
-}
-
-void TGrid3D::SetFrequency(float v) {
-  if (m_frequency == v)
-    return;
-  m_frequency = v;
-  GeometryChanged();
-}
-
-void TGrid3D::SetLineColor(TAlphaColor v) {
-  if (m_lineColor == v)
-    return;
-  m_lineColor = v;
-  GeometryChanged();
-}
-
 const std::vector<TLineVertex>& TGrid3D::Lines() const {
   return m_lines.Get(
       [this] { return BuildGridLines(Width(), Height(), m_frequency, m_marks, m_lineColor); });
@@ -69,11 +48,6 @@ const std::vector<TLineVertex>& TGrid3D::Lines() const {
 
 void TGrid3D::Render(TContext3D& context) const {
   context.DrawGrid(*this);
-}
-
-void TGrid3D::GeometryChanged() {
-  m_lines.Invalidate();
-  Repaint();
 }
 
 }  // namespace merovin

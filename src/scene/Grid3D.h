@@ -25,22 +25,20 @@ std::vector<TLineVertex> BuildGridLines(float width, float height, float frequen
 class TGrid3D : public TControl3D, public TRenderable {
  public:
   float Marks() const { return m_marks; }
-  void SetMarks(float v);
+  void SetMarks(float v) { SetProperty(m_marks, v, TAffects::Geometry); }
   float Frequency() const { return m_frequency; }
-  void SetFrequency(float v);
+  void SetFrequency(float v) { SetProperty(m_frequency, v, TAffects::Geometry); }
+  // Carried by the lines' vertices.
   TAlphaColor LineColor() const { return m_lineColor; }
-  void SetLineColor(TAlphaColor v);
+  void SetLineColor(TAlphaColor v) { SetProperty(m_lineColor, v, TAffects::Geometry); }
 
   const std::vector<TLineVertex>& Lines() const;
   std::uint64_t GeometryVersion() const { return m_lines.Version(); }
 
   void Render(TContext3D& context) const override;
 
- protected:
-  void SizeChanged() override { GeometryChanged(); }
-
  private:
-  void GeometryChanged();
+  void InvalidateGeometry() override { m_lines.Invalidate(); }
 
   float m_marks = 4;
   float m_frequency = 1;

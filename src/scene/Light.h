@@ -12,15 +12,16 @@ enum class TLightType { ltDirectional, ltPoint, ltSpot };
 class TLight : public TControl3D {
  public:
   TLightType LightType() const { return m_lightType; }
-  void SetLightType(TLightType v) { m_lightType = v; }
+  void SetLightType(TLightType v) { SetProperty(m_lightType, v); }
   bool Enabled() const { return m_enabled; }
-  void SetEnabled(bool v);
+  void SetEnabled(bool v) { SetProperty(m_enabled, v); }
   TAlphaColor Diffuse() const { return m_diffuse; }
-  void SetDiffuse(TAlphaColor v) { m_diffuse = v; }
+  void SetDiffuse(TAlphaColor v) { SetProperty(m_diffuse, v); }
   TAlphaColor Specular() const { return m_specular; }
-  void SetSpecular(TAlphaColor v) { m_specular = v; }
+  void SetSpecular(TAlphaColor v) { SetProperty(m_specular, v); }
   TAlphaColor Ambient() const { return m_ambient; }
-  void SetAmbient(TAlphaColor v) { m_ambient = v; }
+  void SetAmbient(TAlphaColor v) { SetProperty(m_ambient, v); }
+  // Neither shapes the image (only directional lights light the scene), so neither asks to redraw.
   float ConstantAttenuation() const { return m_constantAttenuation; }
   void SetConstantAttenuation(float v) { m_constantAttenuation = v; }
   float SpotCutOff() const { return m_spotCutOff; }

@@ -121,8 +121,9 @@ bool TRenderedView::EnsureDevice() {
 
 void TRenderedView::GiveUp(const QString& reason) {
   m_deviceAvailable = false;
-  // The parent's background shows in the view's place from now on.
+  // The parent's background shows in the view's place from now on, this paint's area included.
   setAttribute(Qt::WA_OpaquePaintEvent, false);
+  update();
   // Nothing is reported in the window; whoever started the program from a terminal learns why.
   std::cerr << qPrintable(QCoreApplication::applicationName())
             << ": no 3D view: " << qPrintable(VersionText(m_format)) << " core was asked for; "

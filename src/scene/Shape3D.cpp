@@ -12,9 +12,8 @@ void TShape3D::Render(TContext3D& context) const {
   context.DrawShape(*this);
 }
 
-void TShape3D::GeometryChanged() {
-  m_surfaces.Invalidate();
-  Repaint();
+void TShape3D::ConnectMaterial(TMaterial& material) {
+  material.OnChange = [this] { PropertyChanged(TAffects::Image); };
 }
 
 }  // namespace merovin

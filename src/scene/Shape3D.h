@@ -29,10 +29,12 @@ class TShape3D : public TControl3D, public TRenderable {
 
  protected:
   virtual std::vector<TSurface> BuildSurfaces() const = 0;
-  void GeometryChanged();
-  void SizeChanged() override { GeometryChanged(); }
+  // Each change of one of the shape's materials asks for a redraw.
+  void ConnectMaterial(TMaterial& material);
 
  private:
+  void InvalidateGeometry() override { m_surfaces.Invalidate(); }
+
   TCachedGeometry<std::vector<TSurface>> m_surfaces;
 };
 

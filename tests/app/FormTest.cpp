@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QPushButton>
 #include <QScreen>
@@ -43,7 +44,7 @@ TEST(FormTest, ACentredFormCentresItsFrameNotJustItsClientArea) {
   form.SetClientWidth(300);
   form.SetClientHeight(200);
   form.SetPosition(TFormPosition::poScreenCenter);
-  ASSERT_EQ(form.screen()->virtualGeometry(), QRect(0, 0, 800, 800));
+  ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 800, 800));
   form.show();
   ASSERT_EQ(form.frameGeometry().size(), QSize(304, 204));
   EXPECT_EQ(form.frameGeometry().topLeft(), QPoint(248, 298));

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <QSignalSpy>
 #include <QTest>
 #include <cmath>
+#include <utility>
 
 #include "ConeMesh.h"
 #include "HandClock.h"
 #include "ImageCheck.h"
+#include "RenderAfter.h"
 #include "frmuMain.h"
 
 namespace merovin {
@@ -41,11 +42,9 @@ class MainForm : public testing::Test {
     QTest::mouseRelease(dial, Qt::LeftButton, {}, to);
   }
 
-  QImage RenderView() {
-    QSignalSpy finished(form.Viewport3D1, &TViewport3D::FrameFinished);
-    form.Viewport3D1->RequestRedraw();
-    EXPECT_TRUE(finished.wait(5000));
-    return form.Viewport3D1->Image().convertToFormat(QImage::Format_ARGB32);
+  template <class TChange>
+  QImage RenderAfter(TChange&& change) {
+    return merovin::RenderAfter(*form.Viewport3D1, std::forward<TChange>(change));
   }
 
   THandClock hand;
@@ -225,7 +224,7 @@ struct TPixelCase {
 };
 
 TEST_F(MainForm, TheViewShowsTheFrameAtZeroDialAngles) {
-  TImageCheck view(RenderView());
+  TImageCheck view(FirstFrame(*form.Viewport3D1));
   ASSERT_EQ(view.Image().size(), QSize(688, 502));
   const TPixelCase cases[] = {
       {"X head, short of its apex", {612, 251}, TFamily::Blue, true},
@@ -253,21 +252,20 @@ TEST_F(MainForm, TheViewShowsTheFrameAtZeroDialAngles) {
 }
 
 TEST_F(MainForm, MovingLight1ChangesNothingTurningItChangesTheLighting) {
-  const QImage before = RenderView();
-  form.Light1->Position().SetPoint({40, -30, 25});
+  const QImage before = FirstFrame(*form.Viewport3D1);
   {
-    TImageCheck moved(RenderView(), "moved");
+    TImageCheck moved(RenderAfter([&] { form.Light1->Position().SetPoint({40, -30, 25}); }),
+                      "moved");
     moved.ExpectSameAs(before);
   }
-  form.Light1->RotationAngle().SetX(-60);
-  TImageCheck turned(RenderView(), "turned");
+  TImageCheck turned(RenderAfter([&] { form.Light1->RotationAngle().SetX(-60); }), "turned");
   // The X head's face toward the viewer takes the light from another side.
   const QRgb head = turned.Pixel(600, 251);
   EXPECT_GE(std::abs(qBlue(head) - qBlue(before.pixel(600, 251))), 20) << std::hex << head;
 }
 
 TEST_F(MainForm, LabelsShowAtHalfStrength) {
-  TImageCheck check(RenderView());
+  TImageCheck check(FirstFrame(*form.Viewport3D1));
   const QImage& view = check.Image();
   // "+X" spans x 9 to 11, y -0.5 to 0.5 in the plane z = 0; lit blue at half over white keeps red
   // and green near half. Only the strokes' inner pixels count: an edge pixel is blended with the
@@ -293,7 +291,7 @@ int GreenTint(QRgb p) {
 }
 
 TEST_F(MainForm, TheYArrowIsHollowBetweenItsRims) {
-  TImageCheck view(RenderView());
+  TImageCheck view(FirstFrame(*form.Viewport3D1));
   // Local (-1.6, 0) of the Y arrow, halfway between its rims, lands at (1.6, 6, 0), pixel
   // (388, 405); its inner rim, about local x = -1.45, at (383.8, 405) and its outer rim, x = -2, at
   // (399.0, 405).
@@ -308,6 +306,16 @@ TEST_F(MainForm, TheYArrowIsHollowBetweenItsRims) {
   };
   EXPECT_GE(greenest(380, 386), 10) << "inner rim";
   EXPECT_GE(greenest(396, 402), 10) << "outer rim";
+}
+
+TEST_F(MainForm, ADialTurnAndTheResetEachShowInTheFrameTheyAskFor) {
+  const QPoint yHead(344, 469);
+  EXPECT_EQ(FamilyOf(FirstFrame(*form.Viewport3D1).pixel(yHead)), TFamily::Green);
+  // A quarter turn about X carries +Y to +Z: the Y head leaves its place.
+  const QImage turned = RenderAfter([&] { Drag(form.ArcDial_X, {29, 15}, {15, 0}); });
+  EXPECT_NE(FamilyOf(turned.pixel(yHead)), TFamily::Green);
+  QTest::mouseClick(form.Button1, Qt::LeftButton);
+  EXPECT_EQ(FamilyOf(RenderAfter([&] { Tick(17); }).pixel(yHead)), TFamily::Green);
 }
 
 }  // namespace

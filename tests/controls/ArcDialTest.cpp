@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QTest>
 #include <QWheelEvent>
+#include <limits>
 #include <vector>
 
 #include "ArcDial.h"
@@ -18,6 +20,7 @@ namespace merovin {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::IsEmpty;
 
 // A 30 x 30 dial with Frequency 10 at (40, 15) in a shown window, recording every OnChange.
@@ -217,6 +220,59 @@ TEST_F(DialFixture, ItsAccessibleTextsNameItAndTellTheValueInDegrees) {
   Move({29, 15});  // -0
   EXPECT_EQ(accessible->text(QAccessible::Description), "0 degrees");
   Release({29, 15});
+}
+
+TEST_F(DialFixture, IsADialToAScreenReaderWithItsLetterFoldedIn) {
+  auto* letter = new TLabel(dial);
+  letter->SetText("X");
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(dial);
+  ASSERT_NE(accessible, nullptr);
+  EXPECT_EQ(accessible->role(), QAccessible::Dial);
+  EXPECT_EQ(accessible->childCount(), 0);
+  EXPECT_EQ(accessible->child(0), nullptr);
+  EXPECT_FALSE(accessible->state().focusable);
+}
+
+TEST_F(DialFixture, ItsValueInterfaceTellsTheValueAndItsRangeInDegrees) {
+  QAccessibleValueInterface* value = QAccessible::queryAccessibleInterface(dial)->valueInterface();
+  ASSERT_NE(value, nullptr);
+  EXPECT_EQ(value->minimumValue().toDouble(), -180);
+  EXPECT_EQ(value->maximumValue().toDouble(), 180);
+  EXPECT_EQ(value->minimumStepSize().toDouble(), 10);
+  for (const float angle : {0.0f, -130.0f, 180.0f}) {
+    dial->SetValue(angle);
+    EXPECT_EQ(value->currentValue().toDouble(), angle);
+  }
+}
+
+struct WriteCase {
+  const char* name;
+  float before;
+  QVariant written;
+  std::vector<float> changes;  // as OnChange reported them; none leaves the value at `before`
+};
+
+TEST_F(DialFixture, AValueWrittenThroughItsValueInterfaceActsAsOnePointerMoveToThatAngle) {
+  const WriteCase cases[] = {
+      {"rounded to a multiple of 10", 0, 94.0, {90}},
+      {"clamped above", 0, 1000.0, {180}},
+      {"clamped below", 0, -185.0, {-180}},
+      {"180 from -180 is a change", -180, 180.0, {180}},
+      {"the value it has: no event", 30, 33.0, {}},
+      {"not a number", 30, QVariant("left"), {}},
+      {"NaN", 30, std::numeric_limits<double>::quiet_NaN(), {}},
+      {"infinity", 30, std::numeric_limits<double>::infinity(), {}},
+  };
+  QAccessibleValueInterface* value = QAccessible::queryAccessibleInterface(dial)->valueInterface();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    dial->SetValue(c.before);
+    changes.clear();
+    value->setCurrentValue(c.written);
+    EXPECT_THAT(changes, ElementsAreArray(c.changes));
+    EXPECT_EQ(dial->Value(), c.changes.empty() ? c.before : c.changes.back());
+    EXPECT_FALSE(dial->Pressed());
+  }
 }
 
 TEST_F(DialFixture, AResetAnimationStartsOnlyWhileItShowsAndTurnsItBackThroughOnChange) {

@@ -15,6 +15,7 @@ namespace merovin {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 // A 145 x 29 button at (20, 15) in a shown window, recording the pointer's buttons at each click.
 struct ButtonFixture : testing::Test {
@@ -124,10 +125,33 @@ TEST_F(ButtonFixture, TabFromTheStartReachesItPastTheDialsAndSpaceClicksIt) {
   EXPECT_EQ(clicks.size(), 1u);
 }
 
-TEST_F(ButtonFixture, ItsAccessibleNameIsItsText) {
+TEST_F(ButtonFixture, IsAPushButtonNamedByItsTextThatCanBePressed) {
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
   ASSERT_NE(accessible, nullptr);
+  EXPECT_EQ(accessible->role(), QAccessible::PushButton);
   EXPECT_EQ(accessible->text(QAccessible::Name), "Default Position");
+  ASSERT_NE(accessible->actionInterface(), nullptr);
+  EXPECT_THAT(accessible->actionInterface()->actionNames(),
+              ElementsAre(QAccessibleActionInterface::pressAction(),
+                          QAccessibleActionInterface::setFocusAction()));
+}
+
+TEST_F(ButtonFixture, ItsPressActionClicksItEachTimeAsAClickDoes) {
+  QAccessibleActionInterface* actions =
+      QAccessible::queryAccessibleInterface(button)->actionInterface();
+  actions->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(clicks.size(), 1u);
+  actions->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(clicks.size(), 2u);
+}
+
+TEST_F(ButtonFixture, ADisabledButtonCannotBePressed) {
+  button->setEnabled(false);
+  QAccessibleActionInterface* actions =
+      QAccessible::queryAccessibleInterface(button)->actionInterface();
+  EXPECT_THAT(actions->actionNames(), IsEmpty());
+  actions->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_TRUE(clicks.empty());
 }
 
 TEST_F(ButtonFixture, ThePressedAndTheFocusGlowsShow) {

@@ -8,6 +8,7 @@ import signal
 import subprocess
 import tempfile
 import time
+import uuid
 from pathlib import Path
 
 _ClientMessage = 33
@@ -72,7 +73,7 @@ def _xlib():
     return lib
 
 
-def _die_with_parent():
+def die_with_parent():
     # A driver that dies without cleaning up leaves no program behind on the display.
     pr_set_pdeathsig = 1
     ctypes.CDLL(None).prctl(pr_set_pdeathsig, signal.SIGKILL)
@@ -86,8 +87,8 @@ def _adopt_orphans():
         raise OSError(ctypes.get_errno(), "cannot adopt orphaned descendants")
 
 
-def _children():
-    """This process's child processes: {pid: command line}."""
+def _children(mark):
+    """This process's child processes whose environment holds mark: {pid: command line}."""
     me = os.getpid()
     found = {}
     for entry in Path("/proc").iterdir():
@@ -95,11 +96,12 @@ def _children():
             continue
         try:
             parent = int((entry / "stat").read_text().rsplit(")", 1)[1].split()[1])
+            if parent != me or mark not in (entry / "environ").read_bytes().split(b"\0"):
+                continue
             command = (entry / "cmdline").read_bytes().replace(b"\0", b" ").decode().strip()
         except (OSError, IndexError):
             continue  # gone meanwhile
-        if parent == me:
-            found[int(entry.name)] = command
+        found[int(entry.name)] = command
     return found
 
 
@@ -184,6 +186,17 @@ class Image:
             rgb[i:i + 3] = bytes((grey, grey, grey))
         return Image(width, height, rgb)
 
+    @classmethod
+    def from_file(cls, path):
+        """Any image file ImageMagick reads, as 8-bit RGB."""
+        ppm = subprocess.run(["convert", str(path), "-depth", "8", "ppm:-"], check=True,
+                             capture_output=True).stdout
+        # Binary PPM: "P6", width, height, maximum, each after whitespace, then the pixels.
+        magic, width, height, maximum, pixels = ppm.split(maxsplit=4)
+        if magic != b"P6" or maximum != b"255":
+            raise ValueError(f"unexpected image header from convert for {path}")
+        return cls(int(width), int(height), pixels[:3 * int(width) * int(height)])
+
     def save_png(self, path):
         header = f"P6\n{self.width} {self.height}\n255\n".encode()
         # Without metadata, so that the same pixels make the same file.
@@ -195,11 +208,12 @@ class Display:
     """One Xlib connection to $DISPLAY, for what xdotool cannot do: reading the screen and asking a
     window to close."""
 
-    def __init__(self):
+    def __init__(self, name=None):
         self._x = _xlib()
+        name = name or os.environ.get("DISPLAY")
         # The X server resets when its last client leaves, dropping connections meanwhile.
-        self._display = wait_for(f"connection to the X display {os.environ.get('DISPLAY')!r}",
-                                 lambda: self._x.XOpenDisplay(None), timeout_sec=5)
+        self._display = wait_for(f"connection to the X display {name!r}",
+                                 lambda: self._x.XOpenDisplay(name.encode()), timeout_sec=5)
         self._root = self._x.XDefaultRootWindow(self._display)
 
     def close(self):
@@ -269,9 +283,12 @@ class Window:
         return cls(display, int(window_id))
 
     def geometry(self):
-        lines = xdotool("getwindowgeometry", "--shell", self.id).split()
-        fields = dict(line.split("=", 1) for line in lines)
-        return Geometry(*(int(fields[name]) for name in ("X", "Y", "WIDTH", "HEIGHT")))
+        """The client area on the screen; xdotool counts a window manager's frame in twice."""
+        info = subprocess.run(["xwininfo", "-id", str(self.id)], capture_output=True, text=True,
+                              check=True).stdout
+        fields = dict(line.strip().split(":", 1) for line in info.splitlines() if ":" in line)
+        return Geometry(*(int(fields[name]) for name in (
+            "Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")))
 
     def grab(self, x=0, y=0, width=None, height=None):
         """The window's area of the screen, or a rectangle of it in window coordinates."""
@@ -327,20 +344,23 @@ class Program:
     """A started program, its standard output and error kept in a file, and whatever it leaves
     running after its exit."""
 
-    def __init__(self, path):
+    def __init__(self, path, env=None):
         _adopt_orphans()
-        self._before = set(_children())
+        # What the program starts inherits its environment, and so this mark, unlike what the
+        # test's own services start meanwhile.
+        run = f"merovin-{uuid.uuid4()}"
+        self._mark = f"MEROVIN_E2E_RUN={run}".encode()
+        env = dict(os.environ if env is None else env, MEROVIN_E2E_RUN=run)
         # A file, not a pipe: nobody reads while the program runs, and a full pipe would stall it.
         self._log = tempfile.TemporaryFile("w+")
         self.process = subprocess.Popen([path], stdout=self._log, stderr=subprocess.STDOUT,
-                                        preexec_fn=_die_with_parent)
+                                        env=env, preexec_fn=die_with_parent)
 
     def end_leftovers(self, grace_sec=2):
         """Call after the program's exit: the command lines of the processes it started that are
         still running after grace_sec, each then killed so that nothing of the run remains."""
         def leftovers():
-            found = {pid: command for pid, command in _children().items()
-                     if pid not in self._before}
+            found = _children(self._mark)
             for pid in list(found):
                 # An orphan that has exited is reaped here, its parent now.
                 if os.waitpid(pid, os.WNOHANG)[0] == pid:

@@ -1,10 +1,13 @@
 """The Merovin window as a person sees it: started, shown with its first frame, closed."""
 
+import unittest
+
 import desktop
 
 TITLE = "Merovin"
 WHITE = (255, 255, 255)
-# Where a native OpenGL window has not drawn yet the X server shows black; the scene has none.
+# Where the window has not drawn yet (a new or grown area) the X server shows black; the scene has
+# none.
 UNDRAWN = (0, 0, 0)
 BAR_GREY = (241, 241, 241)
 BAR_HEIGHT = 50
@@ -34,11 +37,11 @@ class Session:
     manager would and kills the program only when that fails, then ends and lists in leftovers
     whatever the program left running."""
 
-    def __init__(self, binary, display):
+    def __init__(self, binary, display, env=None):
         self.display = display
         # Away from the controls, so that no hover fade runs when the window appears.
         desktop.xdotool("mousemove", 0, 0)
-        self.program = desktop.Program(binary)
+        self.program = desktop.Program(binary, env)
         self.window = None
         self.output = ""
         self.status = None
@@ -72,3 +75,24 @@ class Session:
             self.leftovers = self.program.end_leftovers()
             self.program.close_log()
         return self.status
+
+
+class SessionTest(unittest.TestCase):
+    """Each test with its own run of the program, shown with its first frame; the run must end
+    with exit status 0."""
+    binary = None
+    frame_timeout_sec = 10
+    exit_timeout_sec = 5
+
+    def setUp(self):
+        self.display = desktop.Display()
+        self.addCleanup(self.display.close)
+        self.session = Session(self.binary, self.display)
+        self.addCleanup(self.end_program)
+        self.first = self.session.show()
+        self.window = self.session.window
+
+    def end_program(self):
+        status = self.session.end(self.exit_timeout_sec)
+        self.assertEqual(status, 0, f"exit status (None: killed); output:\n{self.session.output}")
+        self.assertEqual(self.session.leftovers, [], "processes the program left running")

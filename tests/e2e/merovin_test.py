@@ -11,7 +11,7 @@ import unittest
 sys.dont_write_bytecode = True  # keeps the source tree clean
 import desktop
 from merovin import (BAR_GREY, BAR_HEIGHT, CLIENT_HEIGHT, CLIENT_WIDTH, VIEW_HEIGHT, VIEW_WIDTH,
-                     WHITE, Session, is_grid_grey, view_drawn)
+                     WHITE, SessionTest, is_grid_grey, view_drawn)
 
 INDICATOR = (80, 80, 80)
 BLUE, GREEN, RED = "blue", "green", "red"
@@ -126,24 +126,7 @@ def drawn_runs(image, top, height):
     return [(r["left"], r["top"], r["right"] - r["left"], r["bottom"] - r["top"]) for r in runs]
 
 
-class MerovinTest(unittest.TestCase):
-    binary = None
-    frame_timeout_sec = 10
-    exit_timeout_sec = 5
-
-    def setUp(self):
-        self.display = desktop.Display()
-        self.addCleanup(self.display.close)
-        self.session = Session(self.binary, self.display)
-        self.addCleanup(self.end_program)
-        self.first = self.session.show()
-        self.window = self.session.window
-
-    def end_program(self):
-        status = self.session.end(self.exit_timeout_sec)
-        self.assertEqual(status, 0, f"exit status (None: killed); output:\n{self.session.output}")
-        self.assertEqual(self.session.leftovers, [], "processes the program left running")
-
+class MerovinTest(SessionTest):
     def failure_images(self, actual, diff):
         """Writes both images beside the test's output; returns a sentence naming them."""
         paths = []

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs a build into a temporary prefix and checks what a desktop finds there: the program, the
-# launcher entry, the icon at every size and as an SVG, and valid AppStream metadata.
+# launcher entry, the icon at every size and as an SVG, valid AppStream metadata and the manual
+# page.
 #   InstallTest.sh BUILD_DIR
 set -uo pipefail
 build=$1
@@ -48,6 +49,10 @@ metainfo="$prefix/share/metainfo/app.merovin.merovin.metainfo.xml"
 check "the AppStream metadata is installed" test -f "$metainfo"
 check "appstreamcli validate accepts it" appstreamcli validate --no-net "$metainfo"
 check "appstreamcli validate-tree accepts the prefix" appstreamcli validate-tree --no-net "$prefix"
+
+manual="$prefix/share/man/man1/merovin.1.gz"
+check "the manual page is installed" test -f "$manual"
+check "man reads it without a warning" test -z "$(man --warnings -l "$manual" 2>&1 >/dev/null)"
 
 echo "$passed passed, $failed failed"
 [[ $failed -eq 0 ]]

@@ -3,10 +3,12 @@
 #include <functional>
 
 #include "ArrowOutline.h"
+#include "Cone.h"
 #include "Cylinder.h"
 #include "Dummy.h"
-#include "ExtrudedShape3D.h"
 #include "Light.h"
+#include "Path3D.h"
+#include "Text3D.h"
 #include "ViewportFixture.h"
 
 namespace merovin {
@@ -16,9 +18,9 @@ namespace {
 // face (its normal turned away) shows black, the background white.
 TMaterial Grey() {
   TMaterial material;
-  material.Diffuse = 0xFF808080;
-  material.Ambient = 0xFF000000;
-  material.Specular = 0xFF000000;
+  material.SetDiffuse(0xFF808080);
+  material.SetAmbient(0xFF000000);
+  material.SetSpecular(0xFF000000);
   return material;
 }
 
@@ -101,12 +103,14 @@ TEST_P(PrimitiveSides, OuterFacesAreDrawnAndInnerOnesCulledFromEitherSide) {
                .Quanternion = {{-0.177868619561195f, 0, 0}, 0.984054327011108f}});
   Add(std::move(light));
   TDummy* turntable = Add(std::make_unique<TDummy>());
-  turntable->AddChild(GetParam().make());
 
-  for (const float turnDeg : {0.0f, 180.0f}) {
-    SCOPED_TRACE(testing::Message() << "turned by " << turnDeg);
-    turntable->RotationAngle().SetY(turnDeg);
-    const Tally tally = Count(Render());
+  const std::pair<const char*, std::function<void()>> views[] = {
+      {"facing", [&] { turntable->AddChild(GetParam().make()); }},
+      {"turned by 180", [&] { turntable->RotationAngle().SetY(180); }},
+  };
+  for (const auto& [name, change] : views) {
+    SCOPED_TRACE(name);
+    const Tally tally = Count(RenderAfter(change));
     EXPECT_GT(tally.lit, 500);
     // Faces seen exactly edge-on may leave a few black pixels; inner faces would leave many.
     EXPECT_LT(tally.black * 20, tally.lit);

@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
 #include <cmath>
 #include <memory>
+#include <utility>
 
+#include "RenderAfter.h"
 #include "Shape3D.h"
 #include "Viewport3D.h"
 
@@ -18,7 +19,9 @@ namespace merovin {
 class TTestShape : public TShape3D {
  public:
   TTestShape(TMesh3D mesh, const TMaterial& material)
-      : m_mesh(std::move(mesh)), m_material(material) {}
+      : m_mesh(std::move(mesh)), m_material(material) {
+    ConnectMaterial(m_material);
+  }
   TMaterial& Material() { return m_material; }
 
  protected:
@@ -59,12 +62,11 @@ struct ViewportFixture : testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   }
 
-  // The next frame, once it is finished.
-  QImage Render() {
-    QSignalSpy finished(viewport, &TViewport3D::FrameFinished);
-    viewport->RequestRedraw();
-    EXPECT_TRUE(finished.wait(5000));
-    return viewport->Image().convertToFormat(QImage::Format_ARGB32);
+  QImage FirstFrame() const { return merovin::FirstFrame(*viewport); }
+
+  template <class TChange>
+  QImage RenderAfter(TChange&& change) {
+    return merovin::RenderAfter(*viewport, std::forward<TChange>(change));
   }
 
   template <class T>

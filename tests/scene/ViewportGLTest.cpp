@@ -41,8 +41,8 @@ QPointF CentroidOfMarks(const QImage& image) {
 
 TMaterial Unlit(TAlphaColor color) {
   TMaterial material;
-  material.Diffuse = color;
-  material.Lighting = false;
+  material.SetDiffuse(color);
+  material.SetLighting(false);
   return material;
 }
 
@@ -53,12 +53,14 @@ std::unique_ptr<TTestShape> MarkerAt(const TPoint3D& p) {
   return marker;
 }
 
-TEST_F(ViewportFixture, ClearsToWhite) {
+TEST_F(ViewportFixture, ClearsToItsColourWhiteByDefault) {
   Show(688, 502);
-  const QImage image = Render();
-  ASSERT_EQ(image.size(), QSize(688, 502));
+  const QImage white = FirstFrame();
+  ASSERT_EQ(white.size(), QSize(688, 502));
+  const QImage blue = RenderAfter([&] { viewport->SetColor(0xFF3060C0); });
   for (const QPoint p : {QPoint(0, 0), QPoint(687, 501), QPoint(344, 251), QPoint(10, 400)}) {
-    EXPECT_EQ(image.pixel(p), 0xFFFFFFFF);
+    EXPECT_EQ(white.pixel(p), 0xFFFFFFFF);
+    EXPECT_EQ(blue.pixel(p), 0xFF3060C0);
   }
 }
 
@@ -76,8 +78,8 @@ TEST_F(ViewportFixture, PointsLandWhereTheDefaultCameraPutsThem) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.point.X << ", " << c.point.Y << ", " << c.point.Z);
-    TTestShape* marker = Add(MarkerAt(c.point));
-    const QPointF centre = CentroidOfMarks(Render());
+    TTestShape* marker = nullptr;
+    const QPointF centre = CentroidOfMarks(RenderAfter([&] { marker = Add(MarkerAt(c.point)); }));
     // The marker covers a few pixels; its centre falls within half a pixel of the point.
     EXPECT_NEAR(centre.x(), c.pixel.x(), 0.6);
     EXPECT_NEAR(centre.y(), c.pixel.y(), 0.6);
@@ -93,8 +95,7 @@ TEST_F(ViewportFixture, ATallerViewShowsTheSceneLargerAWiderOneShowsMore) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
     Show(c.width, c.height);
-    Add(MarkerAt({3, 0, 0}));
-    const QImage image = Render();
+    const QImage image = RenderAfter([&] { Add(MarkerAt({3, 0, 0})); });
     ASSERT_EQ(image.size(), QSize(c.width, c.height));
     const QPointF centre = CentroidOfMarks(image);
     EXPECT_NEAR(centre.x() - c.width / 2.0, c.offsetOf3, 0.6);
@@ -119,11 +120,12 @@ TEST_F(ViewportFixture, GridLinesBlendOverWhite) {
 
   // Between the slanted lines x = -8 and x = -7.
   const int column = static_cast<int>(ProjectToPixel({-7.5f, 0, 0}, 687, 501).x());
-  lower->SetVisible(false);
-  ExpectColorNear(Render().pixel(column, 250), 0xFF919191);
-  lower->SetVisible(true);
-  viewport->Children()[0]->SetVisible(false);
-  ExpectColorNear(Render().pixel(column, 250), 0xFFAFAFAF);
+  ExpectColorNear(RenderAfter([&] { lower->SetVisible(false); }).pixel(column, 250), 0xFF919191);
+  const QImage firstHidden = RenderAfter([&] {
+    lower->SetVisible(true);
+    viewport->Children()[0]->SetVisible(false);
+  });
+  ExpectColorNear(firstHidden.pixel(column, 250), 0xFFAFAFAF);
 }
 
 TEST(GridLines, FollowTheMarkRuleAndDrawTheCentreLinesTwice) {
@@ -144,12 +146,13 @@ TEST(GridLines, FollowTheMarkRuleAndDrawTheCentreLinesTwice) {
 // The lit colour of one vertex, straight from the lighting rule.
 QRgb LitColor(const TPoint3D& position, const TPoint3D& normal, const TPoint3D& lightDirection,
               const TMaterial& material, TAlphaColor lightAmbient) {
-  const auto md = ToFloats(material.Diffuse), ma = ToFloats(material.Ambient),
-             ms = ToFloats(material.Specular), la = ToFloats(lightAmbient);
+  const auto md = ToFloats(material.Diffuse()), ma = ToFloats(material.Ambient()),
+             ms = ToFloats(material.Specular()), la = ToFloats(lightAmbient);
   const double d = std::max(0.0, -double(Dot(normal, lightDirection)));
   const TPoint3D e = position * (-1 / Length(position));
   const TPoint3D h = (e + lightDirection) * (1 / Length(e + lightDirection));
-  const double s = d > 0 ? std::pow(std::max(0.0, -double(Dot(normal, h))), material.Shininess) : 0;
+  const double s =
+      d > 0 ? std::pow(std::max(0.0, -double(Dot(normal, h))), material.Shininess()) : 0;
   int channels[3];
   for (int i = 0; i < 3; ++i) {
     const double value = la[i] * ma[i] + d * md[i] + s * ms[i];
@@ -174,76 +177,76 @@ struct LitFixture : ViewportFixture {
 
 TEST_F(LitFixture, ALitShapeShowsTheLightingRulesColourAndHalfOfItAtHalfOpacity) {
   TMaterial material;
-  material.Diffuse = 0xFF3070C0;
-  material.Ambient = 0xFF3070C0;
-  material.Specular = 0xFFFFFFFF;
+  material.SetDiffuse(0xFF3070C0);
+  material.SetAmbient(0xFF3070C0);
+  material.SetSpecular(0xFFFFFFFF);
   // Small and off the origin, so the viewing vector hardly changes across it. The normal is tilted
   // so that both the diffuse and the specular term matter.
   const TPoint3D centre{1.5f, -1, -4};
   auto shape = std::make_unique<TTestShape>(SquareFacingMinusZ(0.1f), material);
   shape->Load({.Position = centre});
-  TTestShape* square = Add(std::move(shape));
+  TTestShape* square = nullptr;
   const QRgb expected = LitColor(centre, {0, 0, -1}, lightDirection, material, 0xFF202020);
   const QPoint pixel = ProjectToPixel(centre, 688, 502).toPoint();
 
-  ExpectColorNear(Render().pixel(pixel), expected);
+  ExpectColorNear(RenderAfter([&] { square = Add(std::move(shape)); }).pixel(pixel), expected);
 
-  square->SetOpacity(0.5f);
   const QRgb half =
       qRgb((qRed(expected) + 255) / 2, (qGreen(expected) + 255) / 2, (qBlue(expected) + 255) / 2);
-  ExpectColorNear(Render().pixel(pixel), half);
+  ExpectColorNear(RenderAfter([&] { square->SetOpacity(0.5f); }).pixel(pixel), half);
 }
 
 TEST_F(LitFixture, TiltingTheNormalChangesTheLightingAsTheRuleSays) {
   TMaterial material;
-  material.Diffuse = 0xFF808080;
-  material.Ambient = 0xFF000000;
-  material.Specular = 0xFF000000;
+  material.SetDiffuse(0xFF808080);
+  material.SetAmbient(0xFF000000);
+  material.SetSpecular(0xFF000000);
   const TPoint3D centre{-2, 1, -3};
   TMesh3D mesh = SquareFacingMinusZ(0.1f);
   const TPoint3D tilted = TPoint3D{0.6f, 0, -0.8f};
   mesh.Normals.assign(4, tilted);
   auto shape = std::make_unique<TTestShape>(mesh, material);
   shape->Load({.Position = centre});
-  Add(std::move(shape));
   const QRgb expected = LitColor(centre, tilted, lightDirection, material, 0xFF202020);
-  ExpectColorNear(Render().pixel(ProjectToPixel(centre, 688, 502).toPoint()), expected);
+  const QImage image = RenderAfter([&] { Add(std::move(shape)); });
+  ExpectColorNear(image.pixel(ProjectToPixel(centre, 688, 502).toPoint()), expected);
 }
 
 TEST_F(ViewportFixture, ABackFacingTriangleIsCulledUnlessTwoSided) {
   Show(688, 502);
   TMesh3D mesh = SquareFacingMinusZ(1);
   std::reverse(mesh.Indices.begin(), mesh.Indices.end());  // now facing away from the camera
-  TTestShape* shape = Add(std::make_unique<TTestShape>(mesh, Unlit(0xFF00FF00)));
-  shape->Loaded();
-  EXPECT_EQ(Render().pixel(344, 251), 0xFFFFFFFF);
-  shape->SetTwoSide(true);
-  shape->Repaint();
-  EXPECT_EQ(Render().pixel(344, 251), 0xFF00FF00);
+  TTestShape* shape = nullptr;
+  const QImage oneSided = RenderAfter([&] {
+    shape = Add(std::make_unique<TTestShape>(mesh, Unlit(0xFF00FF00)));
+    shape->Loaded();
+  });
+  EXPECT_EQ(oneSided.pixel(344, 251), 0xFFFFFFFF);
+  EXPECT_EQ(RenderAfter([&] { shape->SetTwoSide(true); }).pixel(344, 251), 0xFF00FF00);
 }
 
 TEST_F(ViewportFixture, AHalfTransparentNodeHidesWhatIsDrawnAfterItBehindIt) {
   Show(688, 502);
   auto front = std::make_unique<TTestShape>(SquareFacingMinusZ(1), Unlit(0xFF0000FF));
   front->Load({.Position = {0, 0, -2}, .Opacity = 0.5f});
-  Add(std::move(front));
   auto behind = std::make_unique<TTestShape>(SquareFacingMinusZ(2), Unlit(0xFFFF0000));
   behind->Loaded();
-  Add(std::move(behind));
-  const QImage image = Render();
+  const QImage image = RenderAfter([&] {
+    Add(std::move(front));
+    Add(std::move(behind));
+  });
   ExpectColorNear(image.pixel(ProjectToPixel({0, 0, -2}, 688, 502).toPoint()), 0xFF7F7FFF);
   ExpectColorNear(image.pixel(ProjectToPixel({1.5f, 0, 0}, 688, 502).toPoint()), 0xFFFF0000);
 }
 
 TEST_F(ViewportFixture, AViewSqueezedToNothingDrawsNoFrameAndKeepsItsLastOne) {
   Show(688, 502);
-  Add(MarkerAt({0, 0, 0}));
-  const QImage full = Render();
+  const QImage full = RenderAfter([&] { Add(MarkerAt({0, 0, 0})); });
   for (const QSize squeezed : {QSize(688, 0), QSize(0, 502)}) {
     SCOPED_TRACE(testing::Message() << squeezed.width() << " x " << squeezed.height());
     viewport->resize(squeezed);
     QSignalSpy finished(viewport, &TViewport3D::FrameFinished);
-    viewport->RequestRedraw();
+    viewport->update();
     // A paint that reaches it all the same, as a window system may send one.
     QPaintEvent paint(QRect(QPoint(), squeezed));
     QCoreApplication::sendEvent(viewport, &paint);
@@ -252,8 +255,7 @@ TEST_F(ViewportFixture, AViewSqueezedToNothingDrawsNoFrameAndKeepsItsLastOne) {
     EXPECT_TRUE(viewport->Image().convertToFormat(QImage::Format_ARGB32) == full)
         << "the last finished frame is no longer the image";
   }
-  viewport->resize(688, 502);
-  TImageCheck grown(Render(), "grown");
+  TImageCheck grown(RenderAfter([&] { viewport->resize(688, 502); }), "grown");
   grown.ExpectSameAs(full);
 }
 

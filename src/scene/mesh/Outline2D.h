@@ -21,12 +21,16 @@ struct TOutlineSegment {
   TPoint2D Control1;
   TPoint2D Control2;
   TPoint2D End;
+
+  friend bool operator==(const TOutlineSegment&, const TOutlineSegment&) = default;
 };
 
 struct TOutlineContour {
   TPoint2D Start;
   std::vector<TOutlineSegment> Segments;
   bool Closed = false;
+
+  friend bool operator==(const TOutlineContour&, const TOutlineContour&) = default;
 };
 
 // Contours of straight and cubic segments, as a 2D drawing describes them.
@@ -40,6 +44,8 @@ class TOutline2D {
   void Close();
 
   const std::vector<TOutlineContour>& Contours() const { return m_contours; }
+
+  friend bool operator==(const TOutline2D&, const TOutline2D&) = default;
 
  private:
   TOutlineContour& OpenContour();

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Shape3D.h"
+
+namespace merovin {
+
+// A shape built around local Y from rim points, Width along X and Depth along Z.
+class TRoundShape3D : public TShape3D {
+ public:
+  TMaterial& Material() { return m_material; }
+  const TMaterial& Material() const { return m_material; }
+  int SubdivisionsAxes() const { return m_subdivisionsAxes; }
+  void SetSubdivisionsAxes(int v) { SetProperty(m_subdivisionsAxes, v, TAffects::Geometry); }
+  int SubdivisionsCap() const { return m_subdivisionsCap; }
+  void SetSubdivisionsCap(int v) { SetProperty(m_subdivisionsCap, v, TAffects::Geometry); }
+  int SubdivisionsHeight() const { return m_subdivisionsHeight; }
+  void SetSubdivisionsHeight(int v) { SetProperty(m_subdivisionsHeight, v, TAffects::Geometry); }
+
+ protected:
+  TRoundShape3D(int subdivisionsAxes, int subdivisionsCap, int subdivisionsHeight)
+      : m_subdivisionsAxes(subdivisionsAxes),
+        m_subdivisionsCap(subdivisionsCap),
+        m_subdivisionsHeight(subdivisionsHeight) {
+    ConnectMaterial(m_material);
+  }
+
+ private:
+  TMaterial m_material;
+  int m_subdivisionsAxes;
+  int m_subdivisionsCap;
+  int m_subdivisionsHeight;
+};
+
+}  // namespace merovin

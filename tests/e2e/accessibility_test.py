@@ -1,0 +1,243 @@
+"""The real merovin binary on the X display in $DISPLAY as a screen reader sees it: through AT-SPI,
+on a private D-Bus session bus with its own accessibility bus.
+
+Usage: /usr/bin/python3 accessibility_test.py PATH_TO_MEROVIN [AccessibilityTest.test_name ...]
+(the system interpreter: python3-pyatspi is a Debian package)
+"""
+
+import os
+import subprocess
+import sys
+import time
+import unittest
+
+sys.dont_write_bytecode = True  # keeps the source tree clean
+import desktop
+from merovin import BAR_HEIGHT, VIEW_HEIGHT, SessionTest
+
+BUS_LAUNCHERS = ["/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher"]
+VALUE_CHANGED = "object:property-change:accessible-value"
+DESCRIPTION_CHANGED = "object:property-change:accessible-description"
+
+AT_START = "+X right, +Y down and away, +Z away and up"
+# +90 about X carries +Y onto +Z and +Z onto -Y.
+X_AT_90 = "+X right, +Y away and up, +Z up and toward you"
+
+# What the program shows of itself: (role, name, children).
+TREE = ("frame", "Merovin", [
+    ("image", "Axis frame", []),
+    ("filler", "", [
+        ("dial", "X rotation", []),
+        ("dial", "Y rotation", []),
+        ("dial", "Z rotation", []),
+        ("push button", "Default Position", []),
+    ]),
+])
+
+# The X dial, from its right edge to its top, in window coordinates: 0 to 90.
+X_DIAL_RIGHT = (8 + 29, VIEW_HEIGHT + 12 + 15)
+X_DIAL_TOP = (8 + 15, VIEW_HEIGHT + 12)
+
+# Values written through the value interface, one after the other: (dial, written, read back,
+# changes heard, the view's description after it). Z to -90 carries +X onto -Y; then Y to 180
+# about the frame's own Y, which now lies along +X, sends +X down and +Z toward the viewer.
+VALUES_WRITTEN = [
+    ("Z rotation", -94, -90, 1, "+X up and toward you, +Y right, +Z away and up"),
+    ("Z rotation", -91, -90, 0, "+X up and toward you, +Y right, +Z away and up"),
+    ("Y rotation", 1000, 180, 1, "+X down and away, +Y right, +Z toward you and down"),
+]
+
+atspi = None  # pyatspi, imported once the private buses run
+glib = None
+
+
+def find_launcher():
+    for path in BUS_LAUNCHERS:
+        if os.access(path, os.X_OK):
+            return path
+    raise RuntimeError(f"no at-spi-bus-launcher among {BUS_LAUNCHERS}")
+
+
+class AccessibilityBuses:
+    """A private D-Bus session bus and the accessibility bus that at-spi-bus-launcher starts for it,
+    so that neither the program nor this driver reaches any desktop's."""
+
+    def __init__(self, timeout_sec=10):
+        self._daemon = subprocess.Popen(
+            ["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
+            preexec_fn=desktop.die_with_parent)
+        address = self._daemon.stdout.readline().strip()
+        if not address:
+            raise RuntimeError("dbus-daemon started no session bus")
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
+        # Without the display, the launcher leaves the X root window alone and answers only here.
+        environment = {k: v for k, v in os.environ.items() if k != "DISPLAY"}
+        self._launcher = subprocess.Popen([find_launcher(), "--launch-immediately"],
+                                          env=environment, stdout=subprocess.DEVNULL,
+                                          stderr=subprocess.DEVNULL,
+                                          preexec_fn=desktop.die_with_parent)
+        desktop.wait_for("accessibility bus", self._answers, timeout_sec, interval_sec=0.1)
+
+    @staticmethod
+    def _answers():
+        asked = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                                "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
+                               capture_output=True, text=True)
+        return asked.returncode == 0 and "unix:" in asked.stdout
+
+    def close(self):
+        for process in (self._launcher, self._daemon):
+            process.terminate()
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+
+
+class HeardEvents:
+    """The value and description changes a screen reader hears, as (kind, source name)."""
+
+    def __init__(self):
+        self._heard = []
+        atspi.Registry.registerEventListener(self._hear, VALUE_CHANGED, DESCRIPTION_CHANGED)
+
+    def _hear(self, event):
+        self._heard.append((event.type, event.source.name))
+
+    def close(self):
+        atspi.Registry.deregisterEventListener(self._hear, VALUE_CHANGED, DESCRIPTION_CHANGED)
+
+    def take(self, quiet_sec=0.5):
+        """Everything heard since the last take, once nothing more has come for quiet_sec."""
+        context = glib.MainContext.default()
+        quiet_since = time.monotonic()
+        while time.monotonic() - quiet_since < quiet_sec:
+            if context.iteration(False):
+                quiet_since = time.monotonic()
+            else:
+                time.sleep(0.01)
+        heard, self._heard = self._heard, []
+        return heard
+
+
+def view(image):
+    return image.crop(0, 0, image.width, image.height - BAR_HEIGHT)
+
+
+def tree(node):
+    return (node.getRoleName(), node.name, [tree(child) for child in node])
+
+
+class AccessibilityTest(SessionTest):
+    def setUp(self):
+        super().setUp()
+        self.first_view = view(self.first)
+        self.frame = desktop.wait_for("the program's window on the accessibility bus",
+                                      self.find_frame, self.frame_timeout_sec)
+        self.axis_frame, bar = self.frame[0], self.frame[1]
+        self.controls = {child.name: child for child in bar}
+        self.events = HeardEvents()
+        self.addCleanup(self.events.close)
+
+    def find_frame(self):
+        pid = self.session.program.process.pid
+        for application in atspi.Registry.getDesktop(0):
+            if application is not None and application.get_process_id() == pid:
+                frames = [child for child in application if child.name == "Merovin"]
+                if frames and frames[0].childCount == 2:
+                    return frames[0]
+        return None
+
+    def value(self, name):
+        return self.controls[name].queryValue().currentValue
+
+    def wait_for_value(self, name, value):
+        desktop.wait_for(f"{name} at {value}", lambda: self.value(name) == value,
+                         self.frame_timeout_sec)
+
+    def view_image(self):
+        return view(self.window.grab())
+
+    def press(self, control):
+        action = control.queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        self.assertIn("Press", names)
+        action.doAction(names.index("Press"))
+
+    def count(self, heard, kind, source):
+        return sum(1 for event in heard if event == (kind, source))
+
+    # Tests
+
+    def test_tree_names_the_window_the_view_the_dials_and_the_button(self):
+        self.assertEqual(tree(self.frame), TREE)
+        self.assertEqual(self.axis_frame.description, AT_START)
+        for name in ("X rotation", "Y rotation", "Z rotation"):
+            with self.subTest(name):
+                value = self.controls[name].queryValue()
+                self.assertEqual((value.currentValue, value.minimumValue, value.maximumValue,
+                                  value.minimumIncrement), (0, -180, 180, 10))
+                states = self.controls[name].getState()
+                self.assertFalse(states.contains(atspi.STATE_FOCUSABLE), "a dial takes no focus")
+        button = self.controls["Default Position"]
+        self.assertTrue(button.getState().contains(atspi.STATE_FOCUSABLE))
+
+    def test_a_drag_of_the_x_dial_is_heard_as_its_value_and_the_views_description(self):
+        self.window.drag([X_DIAL_RIGHT, X_DIAL_TOP])
+        self.wait_for_value("X rotation", 90)
+        self.assertEqual(self.axis_frame.description, X_AT_90)
+        heard = self.events.take()
+        # One move: one value, one turn; the release repeats the value but turns nothing.
+        self.assertEqual(self.count(heard, VALUE_CHANGED, "X rotation"), 1, heard)
+        self.assertEqual(self.count(heard, DESCRIPTION_CHANGED, "Axis frame"), 1, heard)
+
+    def test_the_buttons_press_action_brings_the_frame_back(self):
+        self.window.drag([X_DIAL_RIGHT, X_DIAL_TOP])
+        self.wait_for_value("X rotation", 90)
+        desktop.wait_for("view turned", lambda: self.view_image() != self.first_view,
+                         self.frame_timeout_sec)
+        self.events.take()
+        self.press(self.controls["Default Position"])
+        desktop.wait_for("view back at the first image",
+                         lambda: self.view_image() == self.first_view, self.frame_timeout_sec)
+        self.wait_for_value("X rotation", 0)
+        self.assertEqual(self.axis_frame.description, AT_START)
+        heard = self.events.take()
+        values = self.count(heard, VALUE_CHANGED, "X rotation")
+        # At least the last step of the way back; one turn heard for each value.
+        self.assertGreaterEqual(values, 1, heard)
+        self.assertEqual(self.count(heard, DESCRIPTION_CHANGED, "Axis frame"), values, heard)
+
+    def test_a_value_written_through_the_interface_turns_the_frame_as_a_pointer_would(self):
+        for name, written, read_back, changes, description in VALUES_WRITTEN:
+            with self.subTest(f"{name} = {written}"):
+                self.controls[name].queryValue().currentValue = written
+                self.wait_for_value(name, read_back)
+                self.assertEqual(self.axis_frame.description, description)
+                heard = self.events.take()
+                self.assertEqual(self.count(heard, VALUE_CHANGED, name), changes, heard)
+                self.assertEqual(self.count(heard, DESCRIPTION_CHANGED, "Axis frame"), changes,
+                                 heard)
+        desktop.wait_for("view turned", lambda: self.view_image() != self.first_view,
+                         self.frame_timeout_sec)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    AccessibilityTest.binary = sys.argv[1]
+    buses = AccessibilityBuses()
+    try:
+        import pyatspi as atspi
+        from gi.repository import GLib as glib
+        # Qt offers its widgets on the accessibility bus without a screen reader running.
+        os.environ["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        # Python's own warning filters, not unittest's: pyatspi warns of the deprecated libatspi
+        # calls it makes, at each of them.
+        result = unittest.main(argv=[sys.argv[0], "-v", *sys.argv[2:]], exit=False,
+                               warnings=False).result
+    finally:
+        buses.close()
+    sys.exit(not result.wasSuccessful())

@@ -1,0 +1,391 @@
+"""The real merovin binary where people run it: under a window manager, on a Wayland compositor,
+without OpenGL and without any display.
+
+Usage: desktops_test.py PATH_TO_MEROVIN [TestCase.test_name ...]
+The X display in $DISPLAY serves as the plain X11 reference; the other desktops are started here.
+"""
+
+import contextlib
+import os
+import pathlib
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+sys.dont_write_bytecode = True  # keeps the source tree clean
+import desktop
+from merovin import (BAR_GREY, BAR_HEIGHT, CLIENT_HEIGHT, CLIENT_WIDTH, TITLE, VIEW_HEIGHT,
+                     VIEW_WIDTH, Session)
+
+START_TIMEOUT_SEC = 10
+EXIT_TIMEOUT_SEC = 5
+INDICATOR = (80, 80, 80)
+# The X dial's centre and its indicator's centre at 90, in client coordinates.
+X_DIAL_CENTRE = (8 + 15, VIEW_HEIGHT + 12 + 15)
+X_INDICATOR_AT_90 = (8 + 15, VIEW_HEIGHT + 12 + 15 - 10)
+X_INDICATOR_AT_0 = (8 + 15 + 10, VIEW_HEIGHT + 12 + 15)
+BUTTON_CENTRE = (144 + 72, VIEW_HEIGHT + 12 + 14)
+
+
+def started_server(command, ready, what, env=None):
+    """A server process, once ready() holds."""
+    process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                               env=env)
+    try:
+        desktop.wait_for(what, lambda: process.poll() is not None or ready(), START_TIMEOUT_SEC)
+        if process.poll() is not None:
+            raise RuntimeError(f"{what}: {command[0]} ended with status {process.returncode}")
+    except BaseException:
+        process.kill()
+        raise
+    return process
+
+
+def stop(process):
+    process.terminate()
+    try:
+        process.wait(EXIT_TIMEOUT_SEC)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
+@contextlib.contextmanager
+def private_x_server():
+    """A private Xvfb of 1280 x 1024; yields its DISPLAY value."""
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                             "1280x1024x24", "-nolisten", "tcp", "-noreset"],
+                            pass_fds=[write_end], stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    try:
+        with os.fdopen(read_end) as announced:
+            number = announced.readline().strip()
+        if not number:
+            raise RuntimeError("Xvfb did not start")
+        yield f":{number}"
+    finally:
+        stop(xvfb)
+
+
+def program_environment(**values):
+    """This process's environment with values set (None unsets)."""
+    env = dict(os.environ)
+    for name, value in values.items():
+        if value is None:
+            env.pop(name, None)
+        else:
+            env[name] = value
+    return env
+
+
+@contextlib.contextmanager
+def environment(**values):
+    """os.environ with values set (None unsets), restored afterwards."""
+    saved = dict(os.environ)
+    changed = program_environment(**values)
+    os.environ.clear()
+    os.environ.update(changed)
+    try:
+        yield
+    finally:
+        os.environ.clear()
+        os.environ.update(saved)
+
+
+def x11_first_view(binary):
+    """The first view of the program on the plain X display of $DISPLAY, the reference image."""
+    display = desktop.Display()
+    session = Session(binary, display)
+    try:
+        return session.show().crop(0, 0, VIEW_WIDTH, VIEW_HEIGHT)
+    finally:
+        session.end(EXIT_TIMEOUT_SEC)
+        display.close()
+
+
+def find_view(screen, reference):
+    """The view's top-left corner on a screen, found by the first image's top row: a Wayland
+    compositor places the window where it likes."""
+    row = reference.crop(0, 0, VIEW_WIDTH, 1).rgb
+    stride = 3 * screen.width
+    for y in range(screen.height - VIEW_HEIGHT):
+        at = screen.rgb.find(row, y * stride, (y + 1) * stride)
+        if at != -1 and at % 3 == 0:
+            return (at - y * stride) // 3, y
+    return None
+
+
+class WindowManagerTest(unittest.TestCase):
+    """Xvfb with openbox, which frames windows, announces their frame extents and closes them."""
+
+    binary = None
+
+    def setUp(self):
+        stack = contextlib.ExitStack()
+        self.addCleanup(stack.close)
+        name = stack.enter_context(private_x_server())
+        stack.enter_context(environment(DISPLAY=name))
+        self.display = desktop.Display(name)
+        stack.callback(self.display.close)
+        wm = started_server(["openbox", "--sm-disable"], self.window_manager_running,
+                            "openbox managing the screen")
+        stack.callback(stop, wm)
+        self.session = Session(self.binary, self.display)
+        stack.callback(self.session.end, EXIT_TIMEOUT_SEC)
+        self.session.show()
+        self.window = self.session.window
+
+    @staticmethod
+    def window_manager_running():
+        found = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
+                               capture_output=True, text=True)
+        return "window id" in found.stdout
+
+    def frame_extents(self):
+        found = desktop.wait_for("frame extents on the window", lambda: subprocess.run(
+            ["xprop", "-id", str(self.window.id), "_NET_FRAME_EXTENTS"], capture_output=True,
+            text=True).stdout.partition("=")[2], START_TIMEOUT_SEC)
+        left, right, top, bottom = (int(v) for v in found.split(","))
+        return left, right, top, bottom
+
+    def test_the_frame_is_centred_on_the_screen(self):
+        left, right, top, bottom = self.frame_extents()
+        self.assertGreater(top, 0, "openbox gives the window a title bar")
+        client = self.window.geometry()
+        self.assertEqual((client.width, client.height), (CLIENT_WIDTH, CLIENT_HEIGHT))
+        outer_width, outer_height = left + CLIENT_WIDTH + right, top + CLIENT_HEIGHT + bottom
+        frame_x, frame_y = client.x - left, client.y - top
+        self.assertLessEqual(abs(frame_x - (1280 - outer_width) / 2), 1, f"frame x {frame_x}")
+        self.assertLessEqual(abs(frame_y - (1024 - outer_height) / 2), 1, f"frame y {frame_y}")
+
+    def test_closing_through_the_window_manager_ends_with_status_0(self):
+        # What a taskbar's close does: ask the window manager, which asks the window.
+        subprocess.run(["wmctrl", "-i", "-c", str(self.window.id)], check=True)
+        self.session.program.wait_for_exit(EXIT_TIMEOUT_SEC)
+        self.assertEqual(self.session.end(), 0, self.session.output)
+
+    def test_a_resize_through_the_window_manager_keeps_the_bar_50_high(self):
+        subprocess.run(["wmctrl", "-i", "-r", str(self.window.id), "-e", "0,-1,-1,900,700"],
+                       check=True)
+
+        def resized_and_drawn(image):
+            # The view reaches down to the bar, which is grey at its far right.
+            return ((image.width, image.height) == (900, 700)
+                    and image.pixel(899, 649) != BAR_GREY and image.pixel(899, 675) == BAR_GREY)
+        image = self.window.wait_for_settled("900 x 700 window drawn whole", resized_and_drawn,
+                                             START_TIMEOUT_SEC)
+        self.assertEqual(image.pixel(8 + 15 + 10, 650 + 12 + 15), INDICATOR,
+                         "the X dial 12 below the bar's top")
+        self.assertEqual(image.pixel(899, 0), (255, 255, 255), "the view from the top")
+
+
+class WaylandTest(unittest.TestCase):
+    """weston's headless backend with its pixman renderer: a Wayland compositor without a screen,
+    whose --debug flag lets weston-screenshooter take what it shows."""
+
+    binary = None
+
+    def setUp(self):
+        stack = contextlib.ExitStack()
+        self.addCleanup(stack.close)
+        self.runtime = pathlib.Path(tempfile.mkdtemp(prefix="merovin-wayland-"))
+        stack.callback(shutil.rmtree, self.runtime, True)
+        self.runtime.chmod(0o700)
+        self.socket = "merovin-test"
+        weston = started_server(
+            ["weston", "--backend=headless-backend.so", "--use-pixman", "--debug", "--no-config",
+             f"--socket={self.socket}", "--width=1280", "--height=1024"],
+            lambda: (self.runtime / self.socket).exists(), "weston's socket",
+            program_environment(XDG_RUNTIME_DIR=str(self.runtime)))
+        stack.callback(stop, weston)
+        stack.enter_context(environment(XDG_RUNTIME_DIR=str(self.runtime)))
+        self.reference = x11_first_view(self.binary)
+
+    def screenshot(self):
+        folder = self.runtime / "shots"
+        folder.mkdir(exist_ok=True)
+        for old in folder.iterdir():
+            old.unlink()
+        subprocess.run(["weston-screenshooter"], cwd=folder, check=True, timeout=10,
+                       env=program_environment(WAYLAND_DISPLAY=self.socket))
+        return desktop.Image.from_file(next(folder.iterdir()))
+
+    def first_view_without_input(self, **env):
+        program = desktop.Program(self.binary, program_environment(**env))
+        self.addCleanup(program.close_log)
+        self.addCleanup(program.kill)
+
+        def drawn():
+            screen = self.screenshot()
+            corner = find_view(screen, self.reference)
+            return (screen, corner) if corner else None
+        try:
+            screen, (x, y) = desktop.wait_for("the first view on the Wayland screen", drawn,
+                                              START_TIMEOUT_SEC, interval_sec=0.2)
+        except desktop.TimedOut:
+            self.fail(f"no view drawn; program output:\n{program.output()}")
+        return program, screen.crop(x, y, VIEW_WIDTH, VIEW_HEIGHT), screen, (x, y)
+
+    def assert_same_as_on_x11(self, view):
+        # The same driver draws into the same kind of off-screen image on both, and the compositor
+        # copies the window's pixels unscaled: no difference is expected.
+        self.assertEqual(view.max_difference(self.reference), 0)
+
+    def test_the_view_is_drawn_at_start_without_input(self):
+        program, view, screen, (x, y) = self.first_view_without_input(
+            QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY=self.socket, DISPLAY=None)
+        self.assert_same_as_on_x11(view)
+        # The bar below the view, its X dial's indicator at 0.
+        self.assertEqual(screen.pixel(x + VIEW_WIDTH - 8, y + VIEW_HEIGHT + 8), BAR_GREY)
+        self.assertEqual(screen.pixel(x + X_INDICATOR_AT_0[0], y + X_INDICATOR_AT_0[1]),
+                         INDICATOR)
+        self.assertIsNone(program.process.poll(), program.output())
+
+    def test_a_wayland_display_alone_is_enough(self):
+        program, view, _, _ = self.first_view_without_input(WAYLAND_DISPLAY=self.socket,
+                                                            DISPLAY=None, QT_QPA_PLATFORM=None)
+        self.assert_same_as_on_x11(view)
+        self.assertIsNone(program.process.poll(), program.output())
+
+
+class WaylandWindowTest(unittest.TestCase):
+    """weston's X11 backend on a private Xvfb: a Wayland compositor whose screen is an X window,
+    so a person's pointer reaches the program through it."""
+
+    binary = None
+    # Qt's own title bar on weston, which draws none: its close button lies this far right of the
+    # view's right edge and above the view's top.
+    CLOSE_BUTTON_FROM_VIEW_TOP_RIGHT = (-14, -16)
+
+    def setUp(self):
+        stack = contextlib.ExitStack()
+        self.addCleanup(stack.close)
+        self.reference = x11_first_view(self.binary)
+        name = stack.enter_context(private_x_server())
+        runtime = pathlib.Path(tempfile.mkdtemp(prefix="merovin-wayland-"))
+        stack.callback(shutil.rmtree, runtime, True)
+        runtime.chmod(0o700)
+        stack.enter_context(environment(DISPLAY=name, XDG_RUNTIME_DIR=str(runtime)))
+        self.display = desktop.Display(name)
+        stack.callback(self.display.close)
+        socket = "merovin-test"
+        weston = started_server(
+            ["weston", "--backend=x11-backend.so", "--use-pixman", "--no-config",
+             f"--socket={socket}", "--width=1280", "--height=1024"],
+            lambda: (runtime / socket).exists(), "weston's socket")
+        stack.callback(stop, weston)
+        self.program = desktop.Program(self.binary, program_environment(
+            QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY=socket, DISPLAY=None))
+        stack.callback(self.program.close_log)
+        stack.callback(self.program.kill)
+
+    def find_view(self):
+        return find_view(self.display.grab(0, 0, 1280, 1024), self.reference)
+
+    def test_closing_the_window_ends_with_status_0(self):
+        x, y = desktop.wait_for("the first view through weston", self.find_view,
+                                START_TIMEOUT_SEC, interval_sec=0.2)
+        dx, dy = self.CLOSE_BUTTON_FROM_VIEW_TOP_RIGHT
+        desktop.xdotool("mousemove", x + VIEW_WIDTH + dx, y + dy)
+        desktop.xdotool("click", 1)
+        self.assertEqual(self.program.wait_for_exit(EXIT_TIMEOUT_SEC), 0, self.program.output())
+
+# Ways of having no usable OpenGL, each as the environment that makes it.
+WITHOUT_OPENGL = [
+    ("no OpenGL integration at all", {"QT_XCB_GL_INTEGRATION": "none"}),
+    ("shaders that cannot build",
+     {"MESA_GL_VERSION_OVERRIDE": "3.3", "MESA_GLSL_VERSION_OVERRIDE": "120"}),
+    ("OpenGL 2.1 only", {"MESA_GL_VERSION_OVERRIDE": "2.1"}),
+]
+
+
+class NoOpenGLTest(unittest.TestCase):
+    """On the plain X display: the window comes up, the bar works, the view shows the background."""
+
+    binary = None
+
+    def test_the_window_works_and_the_view_shows_the_background(self):
+        for name, env in WITHOUT_OPENGL:
+            with self.subTest(name):
+                self.check_without_opengl(env)
+
+    def check_without_opengl(self, env):
+        display = desktop.Display()
+        self.addCleanup(display.close)
+        session = Session(self.binary, display, program_environment(**env))
+        try:
+            desktop.wait_for("the window", lambda: self.find_window(session), START_TIMEOUT_SEC)
+            window = session.window
+
+            def background_and_bar(image):
+                view = image.crop(0, 0, VIEW_WIDTH, VIEW_HEIGHT)
+                return (set(view.pixels()) == {BAR_GREY}
+                        and image.pixel(*X_INDICATOR_AT_0) == INDICATOR)
+            window.wait_for_settled("the background in the view's place, the bar drawn",
+                                    background_and_bar, START_TIMEOUT_SEC)
+            # The bar works: the X dial turns to 90.
+            window.drag([X_DIAL_CENTRE, (X_DIAL_CENTRE[0] + 14, X_DIAL_CENTRE[1]),
+                         (X_DIAL_CENTRE[0], X_DIAL_CENTRE[1] - 15)])
+            window.wait_for_settled("the X dial at 90",
+                                    lambda image: image.pixel(*X_INDICATOR_AT_90) == INDICATOR,
+                                    START_TIMEOUT_SEC)
+            others = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid",
+                                     str(session.program.process.pid), "--name", "."],
+                                    capture_output=True, text=True).stdout.split()
+            self.assertEqual(others, [str(window.id)], "no message box beside the window")
+        finally:
+            status = session.end(EXIT_TIMEOUT_SEC)
+        self.assertEqual(status, 0, session.output)
+        reasons = [line for line in session.output.splitlines() if "no 3D view" in line]
+        self.assertEqual(len(reasons), 1, session.output)
+        self.assertIn("OpenGL 3.3 core was asked for", reasons[0])
+
+    @staticmethod
+    def find_window(session):
+        try:
+            session.window = desktop.Window.find(session.display, session.program.process.pid,
+                                                 TITLE, timeout_sec=0.1)
+        except desktop.TimedOut:
+            return False
+        return True
+
+
+class NoDisplayTest(unittest.TestCase):
+    """Nowhere to show a window: one line that says what was tried, status 1, no core."""
+
+    binary = None
+
+    def run_without(self, **env):
+        return subprocess.run([self.binary], env=program_environment(**env), capture_output=True,
+                              text=True, timeout=START_TIMEOUT_SEC)
+
+    def assert_one_clear_line(self, finished, *words):
+        self.assertEqual(finished.returncode, 1, finished.stderr)
+        lines = [line for line in finished.stderr.splitlines() if "cannot open a window" in line]
+        self.assertEqual(len(lines), 1, finished.stderr)
+        for word in words:
+            self.assertIn(word, lines[0])
+        self.assertNotIn("Reinstalling", finished.stderr)
+
+    def test_neither_display_is_set(self):
+        finished = self.run_without(DISPLAY=None, WAYLAND_DISPLAY=None, QT_QPA_PLATFORM=None)
+        self.assert_one_clear_line(finished, "neither DISPLAY nor WAYLAND_DISPLAY is set")
+
+    def test_a_display_that_names_no_server(self):
+        with tempfile.TemporaryDirectory() as runtime:
+            unused = f":{900 + os.getpid() % 90}"
+            finished = self.run_without(DISPLAY=unused, WAYLAND_DISPLAY="nothing-here",
+                                        XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM=None)
+        self.assert_one_clear_line(finished, f"DISPLAY={unused}", "WAYLAND_DISPLAY=nothing-here")
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    for case in (WindowManagerTest, WaylandTest, WaylandWindowTest, NoOpenGLTest, NoDisplayTest):
+        case.binary = sys.argv[1]
+    unittest.main(argv=[sys.argv[0], "-v", *sys.argv[2:]])

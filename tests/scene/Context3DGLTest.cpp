@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
+#include <QOpenGLFunctions_3_3_Core>
+#include <memory>
+#include <vector>
+
+#include "Context3D.h"
+#include "ViewportFixture.h"
+
+namespace merovin {
+namespace {
+
+// A context of its own drawing into a 200 x 200 image, so that nodes can come and go between
+// frames.
+struct Context3DFixture : testing::Test {
+  static constexpr int kSizePx = 200;
+
+  void SetUp() override {
+    surface.setFormat(TViewport3D::DefaultFormat());
+    surface.create();
+    context.setFormat(TViewport3D::DefaultFormat());
+    ASSERT_TRUE(context.create() && context.makeCurrent(&surface));
+    image = std::make_unique<QOpenGLFramebufferObject>(kSizePx, kSizePx,
+                                                       QOpenGLFramebufferObject::Depth);
+    ASSERT_TRUE(gl.initializeOpenGLFunctions());
+    context3D = std::make_unique<TContext3D>(gl);
+  }
+
+  void TearDown() override {
+    context3D.reset();
+    image.reset();
+    context.doneCurrent();
+  }
+
+  QImage Draw() {
+    image->bind();
+    context3D->RenderFrame(nodes, claWhite, kSizePx, kSizePx);
+    return image->toImage();
+  }
+
+  static std::unique_ptr<TTestShape> Square(float half) {
+    TMaterial green;
+    green.SetDiffuse(0xFF00FF00);
+    green.SetLighting(false);
+    auto square = std::make_unique<TTestShape>(SquareFacingMinusZ(half), green);
+    square->Loaded();
+    return square;
+  }
+
+  QOffscreenSurface surface;
+  QOpenGLContext context;
+  QOpenGLFunctions_3_3_Core gl;
+  std::unique_ptr<QOpenGLFramebufferObject> image;
+  std::unique_ptr<TContext3D> context3D;
+  std::vector<std::unique_ptr<TControl3D>> nodes;
+};
+
+TEST_F(Context3DFixture, KeepsGeometryForLivingNodesOnlyAndNeverLendsItToANewcomer) {
+  // At the origin's depth one unit spans 200 / 16.57 = 12 pixels: 18 pixels right of the centre
+  // lie inside a square of half size 2 and outside one of half size 0.5.
+  const QPoint between(kSizePx / 2 + 18, kSizePx / 2);
+  nodes.push_back(Square(2));
+  EXPECT_EQ(Draw().pixel(between), 0xFF00FF00);
+  EXPECT_EQ(context3D->GeometryCount(), 1u);
+
+  // The newcomer has the same class and geometry version, and most often the same address.
+  nodes.clear();
+  nodes.push_back(Square(0.5f));
+  EXPECT_EQ(Draw().pixel(between), 0xFFFFFFFF);
+  EXPECT_EQ(context3D->GeometryCount(), 1u);
+
+  nodes.clear();
+  Draw();
+  EXPECT_EQ(context3D->GeometryCount(), 0u);
+}
+
+}  // namespace
+}  // namespace merovin

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "RenderedView.h"
+
+namespace merovin {
+
+// Performs a change and returns the frame the change itself asked for. What was asked before is
+// drawn first, so a change that asks for no redraw fails here instead of riding on another's frame.
+template <class TChange>
+QImage RenderAfter(TRenderedView& view, TChange&& change) {
+  view.repaint();
+  QSignalSpy finished(&view, &TRenderedView::FrameFinished);
+  change();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !finished.isEmpty(); }, 5000))
+      << "the change asked for no frame";
+  return view.Image().convertToFormat(QImage::Format_ARGB32);
+}
+
+// The first frame of a view just shown, once it is drawn.
+inline QImage FirstFrame(const TRenderedView& view) {
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !view.Image().isNull(); }, 5000))
+      << "the view drew no first frame";
+  return view.Image().convertToFormat(QImage::Format_ARGB32);
+}
+
+}  // namespace merovin
