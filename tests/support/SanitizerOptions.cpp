@@ -13,6 +13,12 @@ const char* __asan_default_options() {
 const char* __ubsan_default_options() {
   return "print_stacktrace=1:halt_on_error=1";
 }
+
+// Leaks outside the project, each with its reason. Qt's Wayland backend leaves libwayland-client's
+// proxies behind at exit (9 x 80 bytes under weston); the program makes no Wayland object itself.
+const char* __lsan_default_suppressions() {
+  return "leak:libwayland-client.so\n";
+}
 // NOLINTEND(bugprone-reserved-identifier)
 }
 
