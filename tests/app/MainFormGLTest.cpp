@@ -254,7 +254,9 @@ TEST_F(MainForm, TheViewShowsTheFrameAtZeroDialAngles) {
 TEST_F(MainForm, MovingLight1ChangesNothingTurningItChangesTheLighting) {
   const QImage before = FirstFrame(*form.Viewport3D1);
   {
-    TImageCheck moved(RenderAfter([&] { form.Light1->Position().SetPoint({40, -30, 25}); }),
+    TImageCheck moved(RenderAfter([&] {
+                        form.Light1->Position().SetPoint({40, -30, 25});
+                      }),
                       "moved");
     moved.ExpectSameAs(before);
   }
