@@ -79,6 +79,16 @@ void TApplication::ShowException(const QString& message) {
   m_reporter(text);
 }
 
+void TApplication::ReportFailure(std::exception_ptr failure) {
+  try {
+    std::rethrow_exception(std::move(failure));
+  } catch (const std::exception& exception) {
+    ShowException(QString::fromUtf8(exception.what()));
+  } catch (...) {
+    ShowException(QString::fromUtf8(kUnknownException));
+  }
+}
+
 bool TApplication::notify(QObject* receiver, QEvent* event) {
   try {
     const bool handled = QApplication::notify(receiver, event);
@@ -86,10 +96,8 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
       QCoreApplication::exit(0);
     }
     return handled;
-  } catch (const std::exception& exception) {
-    ShowException(QString::fromUtf8(exception.what()));
   } catch (...) {
-    ShowException(QString::fromUtf8(kUnknownException));
+    ReportFailure(std::current_exception());
   }
   return false;
 }

@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "FailureReporter.h"
 #include "Form.h"
 #include "PlatformStart.h"
 #include "QtClockTimer.h"
@@ -19,7 +20,7 @@ QString WithFullStop(const QString& message);
 
 // The application object: records the forms, builds and runs them, and reports an exception that
 // escapes an event handler or a paint, after which the loop goes on.
-class TApplication : private TPlatformStart, public QApplication {
+class TApplication : private TPlatformStart, public QApplication, public TFailureReporter {
  public:
   // Receives the exception's text, full stop applied.
   using TExceptionReporter = std::function<void(const QString& text)>;
@@ -58,7 +59,10 @@ class TApplication : private TPlatformStart, public QApplication {
   // While the reporter is busy (a box's own loop can meet the same failing paint again), the text
   // goes to standard error instead of a nested report.
   void ShowException(const QString& message);
+  // The exception's message through ShowException.
+  void ReportFailure(std::exception_ptr failure) override;
 
+  // The last backstop: the program's own boundaries catch first (RunAtBoundary).
   bool notify(QObject* receiver, QEvent* event) override;
 
  private:

@@ -10,6 +10,7 @@
 
 #include "AccessibleFactory.h"
 #include "FrameExtents.h"
+#include "StyledControl.h"
 
 namespace merovin {
 
@@ -82,6 +83,10 @@ void TForm::SetAlign(QWidget& child, TAlignLayout align) {
 }
 
 void TForm::paintEvent(QPaintEvent*) {
+  RunAtBoundary(ApplicationFailureReporter(), [this] { Draw(); });
+}
+
+void TForm::Draw() {
   QPainter painter(this);
   painter.fillRect(rect(), QColor::fromRgba(m_backgroundFill));
 }

@@ -51,14 +51,16 @@ class TForm : public QWidget {
   void SetAlign(QWidget& child, TAlignLayout align);
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
+  // Fills the background; what it throws is reported, not passed to the window system.
+  virtual void Draw();
+  void paintEvent(QPaintEvent* event) final;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
   struct TAlignedChild {
     QPointer<QWidget> widget;
-    TAlignLayout align;
+    TAlignLayout align = TAlignLayout::alNone;
   };
 
   void Realign();

@@ -22,7 +22,7 @@ template <class TNode>
 struct TSceneRow {
   TNode* TfrmMain::*Field;
   TStoredNode3D Stored;
-  TAlphaColor AxisColor;
+  TAlphaColor AxisColor = 0;
 };
 
 // What a class of nodes stores alike, then each node's own placement.
@@ -59,7 +59,7 @@ constexpr int kConeSubdivisionsAxes = 3;
 
 struct TTextRow {
   TSceneRow<TText3D> Row;
-  const char* Text;
+  const char* Text = nullptr;
 };
 
 // clang-format off
@@ -76,7 +76,7 @@ constexpr float kTextFlatness = 1;
 
 struct TPathRow {
   TSceneRow<TPath3D> Row;
-  float Flatness;
+  float Flatness = 0;
 };
 
 // clang-format off

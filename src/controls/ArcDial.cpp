@@ -75,7 +75,7 @@ void TArcDial::mouseReleaseEvent(QMouseEvent*) {
     RaiseChange();
 }
 
-void TArcDial::paintEvent(QPaintEvent*) {
+void TArcDial::Draw() {
   const TStyle& style = Style();
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);

@@ -25,9 +25,10 @@ class TArcDial : public THoverControl, public TDialValue {
   bool IsShown() const override { return isVisible(); }
 
  protected:
+  TFailureReporter* FailureReporter() const override { return ApplicationFailureReporter(); }
   void ValueChanged() override;
 
-  void paintEvent(QPaintEvent* event) override;
+  void Draw() override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;

@@ -47,8 +47,7 @@ void TButton::SetText(QString text) {
 }
 
 void TButton::Click() {
-  if (OnClick)
-    OnClick(this);
+  CallHandler(OnClick);
 }
 
 void TButton::mousePressEvent(QMouseEvent* event) {
@@ -95,7 +94,7 @@ void TButton::keyPressEvent(QKeyEvent* event) {
   }
 }
 
-void TButton::paintEvent(QPaintEvent*) {
+void TButton::Draw() {
   const TStyle& style = Style();
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);

@@ -24,7 +24,8 @@ class TButton : public THoverControl, public TObject {
   void Click();
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
+  TFailureReporter* FailureReporter() const override { return ApplicationFailureReporter(); }
+  void Draw() override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;

@@ -19,7 +19,7 @@ void TLabel::SetText(QString text) {
   update();
 }
 
-void TLabel::paintEvent(QPaintEvent*) {
+void TLabel::Draw() {
   QPainter painter(this);
   painter.setPen(QColor::fromRgba(TextColor()));
   painter.drawText(rect(), Qt::AlignCenter, m_text);

@@ -17,7 +17,7 @@ class TLabel : public TStyledControl {
   TAlphaColor TextColor() const { return Style().text; }
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
+  void Draw() override;
 
  private:
   QString m_text;

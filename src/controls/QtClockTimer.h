@@ -12,6 +12,8 @@ namespace merovin {
 class TQtClockTimer : private TClockTimer {
  public:
   TQtClockTimer();
+  // It overrides the timer's functions, so a class made from it is freed whole.
+  virtual ~TQtClockTimer() = default;
 
   TAnimationClock& Clock() { return m_clock; }
   bool TimerActive() const { return m_timer.isActive(); }

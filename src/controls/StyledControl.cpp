@@ -1,6 +1,12 @@
 #include "StyledControl.h"
 
+#include <QCoreApplication>
+
 namespace merovin {
+
+TFailureReporter* ApplicationFailureReporter() {
+  return dynamic_cast<TFailureReporter*>(QCoreApplication::instance());
+}
 
 TStyledControl::TStyledControl(QWidget* parent, std::string_view className)
     : QWidget(parent), m_className(className) {}
@@ -17,6 +23,10 @@ void TStyledControl::SetStyleBook(const TStyleBook* book) {
 
 const TStyle& TStyledControl::Style() const {
   return LookupStyle(m_styleBook, m_styleLookup, m_className);
+}
+
+void TStyledControl::paintEvent(QPaintEvent*) {
+  RunAtBoundary(ApplicationFailureReporter(), [this] { Draw(); });
 }
 
 }  // namespace merovin

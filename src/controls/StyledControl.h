@@ -4,9 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "FailureReporter.h"
 #include "StyleBook.h"
 
 namespace merovin {
+
+// The application object's reporter of failed handlers and paints; null when it reports none.
+TFailureReporter* ApplicationFailureReporter();
 
 // A control that draws with a style found by the style lookup rule: its StyleLookup in the form's
 // style book, then in the default style, else its class name without the "T" followed by "style".
@@ -22,6 +26,10 @@ class TStyledControl : public QWidget {
   TStyledControl(QWidget* parent, std::string_view className);
 
   const TStyle& Style() const;
+
+  // Draws the control; what it throws is reported, not passed to the window system.
+  virtual void Draw() = 0;
+  void paintEvent(QPaintEvent* event) final;
 
  private:
   std::string_view m_className;

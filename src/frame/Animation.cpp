@@ -5,11 +5,13 @@ namespace merovin {
 TAnimation::TAnimation(TAnimationClock& clock) : m_clock(&clock) {}
 
 TAnimation::~TAnimation() {
-  if (m_clock) m_clock->Remove(*this);
+  if (m_clock)
+    m_clock->Remove(*this);
 }
 
 void TAnimation::SetEnabled(bool v) {
-  if (m_enabled == v) return;
+  if (m_enabled == v)
+    return;
   m_enabled = v;
   if (v) {
     Start();
@@ -19,26 +21,32 @@ void TAnimation::SetEnabled(bool v) {
 }
 
 void TAnimation::Start() {
-  if (!PrepareStart()) return;
+  if (!PrepareStart())
+    return;
   m_running = true;
   m_time = 0;
   m_reversing = false;
   m_delayLeft = m_delay;
-  if (m_delayLeft <= 0) ProcessAnimation(NormalizedTime());
-  if (m_clock) m_clock->Add(*this);
+  if (m_delayLeft <= 0)
+    ProcessAnimation(NormalizedTime());
+  if (m_clock)
+    m_clock->Add(*this);
 }
 
 void TAnimation::Stop() {
   m_running = false;
-  if (m_clock) m_clock->Remove(*this);
+  if (m_clock)
+    m_clock->Remove(*this);
 }
 
 void TAnimation::ProcessTick(float delta) {
-  if (!m_running) return;
+  if (!m_running)
+    return;
   if (m_delayLeft > 0) {
     // The tick that ends the delay shows the start; time runs from the next one.
     m_delayLeft -= delta;
-    if (m_delayLeft <= 0) ProcessAnimation(NormalizedTime());
+    if (m_delayLeft <= 0)
+      ProcessAnimation(NormalizedTime());
     return;
   }
   m_time = m_reversing ? m_time - delta : m_time + delta;

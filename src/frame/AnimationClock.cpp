@@ -11,9 +11,11 @@ TAnimationClock::TAnimationClock(TMillisecondCounter counter, TClockTimer& timer
 
 TAnimationClock::~TAnimationClock() {
   for (TAnimation* animation : m_animations) {
-    if (animation) animation->DetachClock();
+    if (animation)
+      animation->DetachClock();
   }
-  if (m_active) m_timer.Stop();
+  if (m_active)
+    m_timer.Stop();
 }
 
 float TAnimationClock::Now() const {
@@ -26,7 +28,8 @@ std::size_t TAnimationClock::Count() const {
 }
 
 void TAnimationClock::Add(TAnimation& animation) {
-  if (std::find(m_animations.begin(), m_animations.end(), &animation) != m_animations.end()) return;
+  if (std::find(m_animations.begin(), m_animations.end(), &animation) != m_animations.end())
+    return;
   m_animations.push_back(&animation);
   if (!m_active) {
     m_startMs = m_counter();
@@ -38,24 +41,31 @@ void TAnimationClock::Add(TAnimation& animation) {
 
 void TAnimationClock::Remove(TAnimation& animation) {
   const auto found = std::find(m_animations.begin(), m_animations.end(), &animation);
-  if (found == m_animations.end()) return;
+  if (found == m_animations.end())
+    return;
   *found = nullptr;
-  if (!m_ticking) Compact();
+  if (!m_ticking)
+    Compact();
 }
 
 void TAnimationClock::Tick() {
-  if (!m_active) return;
+  if (!m_active)
+    return;
   const float now = Now();
-  if (!(now > m_time)) return;
+  if (!(now > m_time))
+    return;
   m_delta = now - m_time;
   m_time = now;
   m_ticking = true;
-  // From last to first; an entry appended meanwhile lies above the walk and waits for the next tick.
+  // From last to first; an entry appended meanwhile lies above the walk and waits for the next
+  // tick.
   for (std::size_t i = m_animations.size(); i-- > 0;) {
     TAnimation* animation = m_animations[i];
-    if (!animation) continue;
+    if (!animation)
+      continue;
     animation->ProcessTick(m_delta);
-    if (m_animations[i] && !animation->Running()) m_animations[i] = nullptr;
+    if (m_animations[i] && !animation->Running())
+      m_animations[i] = nullptr;
   }
   m_ticking = false;
   Compact();

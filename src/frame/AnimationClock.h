@@ -8,8 +8,8 @@ namespace merovin {
 
 class TAnimation;
 
-// The repeating timer that drives the clock; the clock calls Start when it has work and Stop when its
-// list empties. The host calls TAnimationClock::Tick on each timeout.
+// The repeating timer that drives the clock; the clock calls Start when it has work and Stop when
+// its list empties. The host calls TAnimationClock::Tick on each timeout.
 class TClockTimer {
  public:
   virtual void Start(int periodMs) = 0;
@@ -20,8 +20,8 @@ class TClockTimer {
 };
 
 // Advances every running animation on a 30 ms timer. Its time counts in 32-bit seconds from its
-// latest (re)start, so it never grows large enough to lose precision; while nothing runs the timer is
-// stopped and the program stays idle.
+// latest (re)start, so it never grows large enough to lose precision; while nothing runs the timer
+// is stopped and the program stays idle.
 class TAnimationClock {
  public:
   using TMillisecondCounter = std::function<std::int64_t()>;  // monotonic

@@ -17,7 +17,9 @@ float& Component(TPoint3D& p, TAxis axis) {
   return p.Z;
 }
 
-float Component(const TPoint3D& p, TAxis axis) { return Component(const_cast<TPoint3D&>(p), axis); }
+float Component(const TPoint3D& p, TAxis axis) {
+  return Component(const_cast<TPoint3D&>(p), axis);
+}
 
 TPoint3D UnitAxis(TAxis axis) {
   TPoint3D unit;
@@ -25,16 +27,24 @@ TPoint3D UnitAxis(TAxis axis) {
   return unit;
 }
 
-TPoint3D operator+(const TPoint3D& a, const TPoint3D& b) { return {a.X + b.X, a.Y + b.Y, a.Z + b.Z}; }
-TPoint3D operator-(const TPoint3D& a, const TPoint3D& b) { return {a.X - b.X, a.Y - b.Y, a.Z - b.Z}; }
+TPoint3D operator+(const TPoint3D& a, const TPoint3D& b) {
+  return {a.X + b.X, a.Y + b.Y, a.Z + b.Z};
+}
+TPoint3D operator-(const TPoint3D& a, const TPoint3D& b) {
+  return {a.X - b.X, a.Y - b.Y, a.Z - b.Z};
+}
 TPoint3D operator*(const TPoint3D& p, float factor) {
   return {p.X * factor, p.Y * factor, p.Z * factor};
 }
-float Dot(const TPoint3D& a, const TPoint3D& b) { return a.X * b.X + a.Y * b.Y + a.Z * b.Z; }
+float Dot(const TPoint3D& a, const TPoint3D& b) {
+  return a.X * b.X + a.Y * b.Y + a.Z * b.Z;
+}
 TPoint3D Cross(const TPoint3D& a, const TPoint3D& b) {
   return {a.Y * b.Z - a.Z * b.Y, a.Z * b.X - a.X * b.Z, a.X * b.Y - a.Y * b.X};
 }
-float Length(const TPoint3D& p) { return std::sqrt(Dot(p, p)); }
+float Length(const TPoint3D& p) {
+  return std::sqrt(Dot(p, p));
+}
 
 TQuaternion3D operator*(const TQuaternion3D& q, const TQuaternion3D& r) {
   const float qx = q.ImagPart.X, qy = q.ImagPart.Y, qz = q.ImagPart.Z, qw = q.RealPart;
@@ -54,7 +64,8 @@ TQuaternion3D StepQuaternion(float angleDeg, const TPoint3D& unitAxis) {
 float WrapAngle(float angleDeg) {
   const double a = angleDeg;
   auto r = static_cast<float>(a - 360.0 * std::trunc(a / 360.0));
-  if (r < -180) r += 360;
+  if (r < -180)
+    r += 360;
   return r;
 }
 
@@ -63,7 +74,8 @@ TMatrix3D operator*(const TMatrix3D& a, const TMatrix3D& b) {
   for (int i = 0; i < 4; ++i) {
     for (int j = 0; j < 4; ++j) {
       float sum = 0;
-      for (int k = 0; k < 4; ++k) sum += a.M[i][k] * b.M[k][j];
+      for (int k = 0; k < 4; ++k)
+        sum += a.M[i][k] * b.M[k][j];
       result.M[i][j] = sum;
     }
   }
@@ -79,9 +91,11 @@ TPoint3D TransformVector(const TPoint3D& v, const TMatrix3D& m) {
 }
 
 TMatrix3D RotationMatrix(const TQuaternion3D& q) {
-  const double n = std::sqrt(double(q.ImagPart.X) * q.ImagPart.X + double(q.ImagPart.Y) * q.ImagPart.Y +
-                             double(q.ImagPart.Z) * q.ImagPart.Z + double(q.RealPart) * q.RealPart);
-  if (n <= 1e-30) return kIdentityMatrix;
+  const double n =
+      std::sqrt(double(q.ImagPart.X) * q.ImagPart.X + double(q.ImagPart.Y) * q.ImagPart.Y +
+                double(q.ImagPart.Z) * q.ImagPart.Z + double(q.RealPart) * q.RealPart);
+  if (n <= 1e-30)
+    return kIdentityMatrix;
   const double x = q.ImagPart.X / n, y = q.ImagPart.Y / n, z = q.ImagPart.Z / n, w = q.RealPart / n;
   const auto f = [](double v) { return static_cast<float>(v); };
   TMatrix3D m;
@@ -101,7 +115,8 @@ TMatrix3D AffineInverse(const TMatrix3D& m) {
   const TPoint3D a = m.Row(0), b = m.Row(1), c = m.Row(2);
   const TPoint3D bc = Cross(b, c), ca = Cross(c, a), ab = Cross(a, b);
   const float det = Dot(a, bc);
-  if (det == 0) return kIdentityMatrix;
+  if (det == 0)
+    return kIdentityMatrix;
   // Rows of the inverse of the 3x3 part are the columns of the adjugate divided by det.
   TMatrix3D inverse;
   const TPoint3D columns[3] = {bc * (1 / det), ca * (1 / det), ab * (1 / det)};
@@ -121,7 +136,8 @@ TMatrix3D AffineInverse(const TMatrix3D& m) {
 TMatrix3D Transposed(const TMatrix3D& m) {
   TMatrix3D result;
   for (int i = 0; i < 4; ++i) {
-    for (int j = 0; j < 4; ++j) result.M[i][j] = m.M[j][i];
+    for (int j = 0; j < 4; ++j)
+      result.M[i][j] = m.M[j][i];
   }
   return result;
 }

@@ -39,7 +39,8 @@ inline constexpr TQuaternion3D kIdentityQuaternion{};
 // q (x) r: turns by q, then by r about q's own axes.
 TQuaternion3D operator*(const TQuaternion3D& q, const TQuaternion3D& r);
 
-// The turn by angleDeg about the unit axis, the half angle, its sine and cosine each rounded to 32 bits.
+// The turn by angleDeg about the unit axis, the half angle, its sine and cosine each rounded to 32
+// bits.
 TQuaternion3D StepQuaternion(float angleDeg, const TPoint3D& unitAxis);
 
 // r = a - 360 * trunc(a / 360), moved into [-180, 360).

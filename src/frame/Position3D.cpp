@@ -6,7 +6,8 @@ TPosition3D::TPosition3D(const TPoint3D& initial) : m_current(initial) {}
 
 void TPosition3D::SetComponent(TAxis axis, float v) {
   float& current = merovin::Component(m_current, axis);
-  if (current == v) return;
+  if (current == v)
+    return;
   merovin::Component(m_previous, axis) = current;
   current = v;
   const TChangeEvent& specific = axis == TAxis::X   ? OnChangeX
@@ -22,7 +23,8 @@ void TPosition3D::SetComponent(TAxis axis, float v) {
 void TPosition3D::SetPoint(const TPoint3D& p) {
   m_previous = m_current;
   m_current = p;
-  if (OnChange) OnChange();
+  if (OnChange)
+    OnChange();
 }
 
 void TPosition3D::Assign(TAxis axis, float current, float previous) {

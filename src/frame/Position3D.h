@@ -22,7 +22,8 @@ class TPosition3D {
   TPoint3D Previous() const { return m_previous; }
   float PreviousComponent(TAxis axis) const { return merovin::Component(m_previous, axis); }
 
-  // One component: nothing when v equals it exactly; else OnChangeX/Y/Z, or OnChange when unassigned.
+  // One component: nothing when v equals it exactly; else OnChangeX/Y/Z, or OnChange when
+  // unassigned.
   void SetX(float v) { SetComponent(TAxis::X, v); }
   void SetY(float v) { SetComponent(TAxis::Y, v); }
   void SetZ(float v) { SetComponent(TAxis::Z, v); }

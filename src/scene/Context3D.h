@@ -78,8 +78,8 @@ class TContext3D {
   QOpenGLFunctions_3_3_Core& m_gl;
   QOpenGLShaderProgram m_litProgram;
   QOpenGLShaderProgram m_lineProgram;
-  TLitUniforms m_lit;
-  TLineUniforms m_line;
+  TLitUniforms m_lit{};
+  TLineUniforms m_line{};
   std::map<std::weak_ptr<const void>, TGpuGeometry, std::owner_less<>> m_geometry;
   std::vector<const TLight*> m_lights;
   const TMatrix3D m_view;  // the default camera never moves

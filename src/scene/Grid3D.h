@@ -12,7 +12,7 @@ namespace merovin {
 
 struct TLineVertex {
   TPoint3D Position;
-  TAlphaColor Color;
+  TAlphaColor Color = 0;
 };
 
 // The grid's lines in its own XY plane, two vertices a line: x = +-v, then y = +-v, for

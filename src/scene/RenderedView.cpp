@@ -9,6 +9,8 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "FailureReporter.h"
+
 namespace merovin {
 
 namespace {
@@ -58,16 +60,24 @@ void TRenderedView::paintEvent(QPaintEvent*) {
   // A view squeezed to nothing has no aspect ratio; there is nothing to draw.
   if (widthPx <= 0 || heightPx <= 0)
     return;
-  // A lost device draws nothing new: the last finished image is shown again.
-  if (m_context->isValid() && m_context->makeCurrent(m_surface.get())) {
+  bool finished = false;
+  // A lost device, or a frame that failed and was reported, shows the last finished image again.
+  RunAtBoundary(dynamic_cast<TFailureReporter*>(QCoreApplication::instance()), [&] {
+    if (!m_context->isValid() || !m_context->makeCurrent(m_surface.get()))
+      return;
+    const struct TDoneCurrent {
+      QOpenGLContext& context;
+      ~TDoneCurrent() { context.doneCurrent(); }
+    } done{*m_context};
     RenderInto(m_image, widthPx, heightPx);
     m_image.setDevicePixelRatio(ratio);
-    m_context->doneCurrent();
-  }
+    finished = true;
+  });
   if (m_image.isNull())
     return;
   QPainter(this).drawImage(QPoint(0, 0), m_image);
-  emit FrameFinished();
+  if (finished)
+    emit FrameFinished();
 }
 
 bool TRenderedView::EnsureDevice() {

@@ -39,7 +39,8 @@ class TRenderedView : public QWidget {
   // Called once with the device current; throws std::runtime_error when the device cannot serve.
   virtual void InitializeDevice(QOpenGLFunctions_3_3_Core& gl) = 0;
   // Draws one whole frame into the bound framebuffer, with the device current, top row first:
-  // OpenGL's window y must point down the screen.
+  // OpenGL's window y must point down the screen. What it throws is reported, not passed to the
+  // window system, and the last finished image stays.
   virtual void RenderFrame(int widthPx, int heightPx) = 0;
   // Called once before the device goes, with the device current: drop every GL object.
   virtual void ReleaseDevice() = 0;

@@ -15,12 +15,12 @@ class TFailingForm : public TForm {
   int paints = 0;
 
  protected:
-  void paintEvent(QPaintEvent* event) override {
+  void Draw() override {
     ++paints;
     if (failing) {
       throw std::runtime_error("paint failed");
     }
-    TForm::paintEvent(event);
+    TForm::Draw();
   }
 };
 

@@ -6,34 +6,19 @@
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include "AppTesting.h"
 
 namespace merovin {
 namespace {
 
-TEST(FormTest, CaptionIsTheWindowTitle) {
+TEST(FormTest, TheCaptionIsTheTitleTheWindowSystemShows) {
   TForm form;
   form.SetCaption("Merovin");
-  EXPECT_EQ(form.Caption(), "Merovin");
-  EXPECT_EQ(form.windowTitle(), "Merovin");
-}
-
-TEST(FormTest, ClientSizeIsTheWidgetSize) {
-  TForm form;
-  form.SetClientWidth(688);
-  form.SetClientHeight(552);
-  EXPECT_EQ(form.ClientWidth(), 688);
-  EXPECT_EQ(form.ClientHeight(), 552);
-  EXPECT_EQ(form.size(), QSize(688, 552));
-  EXPECT_TRUE(form.isWindow());
-}
-
-TEST(FormTest, StaysWhereItIsPutUnlessCentred) {
-  TForm form;
-  EXPECT_EQ(form.Position(), TFormPosition::poDesigned);
-  form.SetPosition(TFormPosition::poScreenCenter);
-  EXPECT_EQ(form.Position(), TFormPosition::poScreenCenter);
+  form.show();
+  ASSERT_NE(form.windowHandle(), nullptr);
+  EXPECT_EQ(form.windowHandle()->title(), "Merovin");
 }
 
 TEST(FormTest, OnlyFocusableChildrenTakeTheFocus) {

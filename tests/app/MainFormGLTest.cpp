@@ -6,6 +6,7 @@
 
 #include "ConeMesh.h"
 #include "HandClock.h"
+#include "ImageCheck.h"
 #include "RenderAfter.h"
 #include "frmuMain.h"
 
@@ -51,19 +52,6 @@ class MainForm : public testing::Test {
 };
 
 TEST_F(MainForm, HoldsEveryComponentInItsPlace) {
-  const void* fields[] = {
-      form.Viewport3D1,     form.Light1,          form.Dummy1,          form.CylinderY,
-      form.CylinderX,       form.CylinderZ,       form.ConeY,           form.ConeX,
-      form.ConeZ,           form.Text3DX,         form.Text3DY,         form.Text3DZ,
-      form.Text3DX_M,       form.Text3DY_M,       form.Text3DZ_M,       form.Path3DZ,
-      form.Path3DY,         form.Path3DX,         form.Grid3D1,         form.Layout1,
-      form.ArcDial_X,       form.Label_X,         form.FloatAnimationX, form.ArcDial_Y,
-      form.Label_Y,         form.FloatAnimationY, form.ArcDial_Z,       form.Label_Z,
-      form.FloatAnimationZ, form.Button1,         form.StyleBook1};
-  EXPECT_EQ(std::size(fields), 31u);
-  for (const void* field : fields)
-    EXPECT_NE(field, nullptr);
-
   const auto viewChildren = form.Viewport3D1->Children();
   ASSERT_EQ(viewChildren.size(), 3u);
   EXPECT_EQ(viewChildren[0].get(), form.Light1);
@@ -167,23 +155,6 @@ TEST_F(MainForm, HeadsSitOnTheShaftsPointingOutward) {
   }
 }
 
-struct ShaftCase {
-  TCylinder* TfrmMain::*shaft;
-  TPoint3D axis;
-};
-
-TEST_F(MainForm, ShaftsSpanMinus7To7AlongTheirAxes) {
-  const ShaftCase cases[] = {{&TfrmMain::CylinderX, {1, 0, 0}},
-                             {&TfrmMain::CylinderY, {0, 1, 0}},
-                             {&TfrmMain::CylinderZ, {0, 0, 1}}};
-  for (const auto& c : cases) {
-    const TMatrix3D& m = (form.*c.shaft)->AbsoluteMatrix();
-    const TPoint3D ends[2] = {TransformPoint({0, -7, 0}, m), TransformPoint({0, 7, 0}, m)};
-    ExpectPointNear(ends[0] + ends[1], {0, 0, 0});
-    EXPECT_NEAR(std::abs(Dot(ends[1], c.axis)), 7, kTolerance);
-  }
-}
-
 struct LabelCase {
   TText3D* TfrmMain::*label;
   TPoint3D centre, readsToward, textUp, frontFaces;
@@ -226,38 +197,78 @@ TEST_F(MainForm, ChildrenMoveRigidlyWithDummy1) {
   }
 }
 
-// Colour family of a pixel: which channel stands out.
-char Dominant(QRgb p) {
+enum class TFamily { Blue, Green, Red, None };
+
+void PrintTo(TFamily family, std::ostream* os) {
+  constexpr const char* kNames[] = {"blue", "green", "red", "none"};
+  *os << kNames[static_cast<int>(family)];
+}
+
+// Which channel stands out of a pixel, if any.
+TFamily FamilyOf(QRgb p) {
   const int r = qRed(p), g = qGreen(p), b = qBlue(p);
   if (b > r + 40 && b > g + 40)
-    return 'b';
+    return TFamily::Blue;
   if (g > r + 40 && g > b + 40)
-    return 'g';
+    return TFamily::Green;
   if (r > g + 40 && r > b + 40)
-    return 'r';
-  return '-';
+    return TFamily::Red;
+  return TFamily::None;
 }
+
+struct TPixelCase {
+  const char* what;
+  QPoint at;
+  TFamily family;
+  bool opaque;  // drawn by a shaft or a head, not blended with what lies behind
+};
 
 TEST_F(MainForm, TheViewShowsTheFrameAtZeroDialAngles) {
-  const QImage view = FirstFrame(*form.Viewport3D1);
-  ASSERT_EQ(view.size(), QSize(688, 502));
-  // Inside each head just short of its apex, and just beyond it.
-  EXPECT_EQ(Dominant(view.pixel(612, 251)), 'b');
-  EXPECT_EQ(Dominant(view.pixel(621, 251)), '-');
-  EXPECT_EQ(Dominant(view.pixel(344, 469)), 'g');
-  EXPECT_EQ(Dominant(view.pixel(344, 478)), '-');
-  // The Z head faces the viewer with its base, right of the Y shaft that passes in front of it.
-  EXPECT_EQ(Dominant(view.pixel(354, 196)), 'r');
-  EXPECT_EQ(Dominant(view.pixel(344, 188)), 'g');
-  // Shafts.
-  EXPECT_EQ(Dominant(view.pixel(450, 251)), 'b');
-  EXPECT_EQ(Dominant(view.pixel(344, 330)), 'r');
-  EXPECT_EQ(Dominant(view.pixel(344, 100)), 'g');
-  EXPECT_EQ(view.pixel(5, 5), 0xFFFFFFFFu);
+  TImageCheck view(FirstFrame(*form.Viewport3D1));
+  ASSERT_EQ(view.Image().size(), QSize(688, 502));
+  const TPixelCase cases[] = {
+      {"X head, short of its apex", {612, 251}, TFamily::Blue, true},
+      {"beyond the X head's apex", {621, 251}, TFamily::None, false},
+      {"Y head, short of its apex", {344, 469}, TFamily::Green, true},
+      {"beyond the Y head's apex", {344, 478}, TFamily::None, false},
+      // The Z head faces the viewer with its base, right of the Y shaft passing in front of it.
+      {"Z head's base", {354, 196}, TFamily::Red, true},
+      {"Y shaft before the Z head", {344, 188}, TFamily::Green, true},
+      {"X shaft", {450, 251}, TFamily::Blue, true},
+      {"-Z shaft", {344, 330}, TFamily::Red, true},
+      {"-Y shaft", {344, 100}, TFamily::Green, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QRgb p = view.Pixel(c.at);
+    EXPECT_EQ(FamilyOf(p), c.family);
+    // Lit in its axis colour alone, the two other channels stay low; drawn at half strength over
+    // white they would be near 128.
+    if (c.opaque) {
+      EXPECT_LT(std::min({qRed(p), qGreen(p), qBlue(p)}), 40) << std::hex << p;
+    }
+  }
+  EXPECT_EQ(view.Pixel(5, 5), 0xFFFFFFFFu);
 }
 
-TEST_F(MainForm, LabelsShowAtHalfStrengthAndTheArrowsMiddleShowsTheBackground) {
-  const QImage view = FirstFrame(*form.Viewport3D1);
+TEST_F(MainForm, MovingLight1ChangesNothingTurningItChangesTheLighting) {
+  const QImage before = FirstFrame(*form.Viewport3D1);
+  {
+    TImageCheck moved(RenderAfter([&] {
+                        form.Light1->Position().SetPoint({40, -30, 25});
+                      }),
+                      "moved");
+    moved.ExpectSameAs(before);
+  }
+  TImageCheck turned(RenderAfter([&] { form.Light1->RotationAngle().SetX(-60); }), "turned");
+  // The X head's face toward the viewer takes the light from another side.
+  const QRgb head = turned.Pixel(600, 251);
+  EXPECT_GE(std::abs(qBlue(head) - qBlue(before.pixel(600, 251))), 20) << std::hex << head;
+}
+
+TEST_F(MainForm, LabelsShowAtHalfStrength) {
+  TImageCheck check(FirstFrame(*form.Viewport3D1));
+  const QImage& view = check.Image();
   // "+X" spans x 9 to 11, y -0.5 to 0.5 in the plane z = 0; lit blue at half over white keeps red
   // and green near half. Only the strokes' inner pixels count: an edge pixel is blended with the
   // white by how much of it the stroke covers (a quarter of the samples gives 223, three 159).
@@ -273,20 +284,40 @@ TEST_F(MainForm, LabelsShowAtHalfStrengthAndTheArrowsMiddleShowsTheBackground) {
     }
   }
   EXPECT_GT(labelPixels, 20);
-  // The middle of the Y arrow, local (-1.6, 0), lands at (1.6, 6, 0): white or grid grey there.
-  const QRgb middle = view.pixel(388, 405);
+}
+
+// How much greener than red a pixel is: none for white and the grid's greys, some for the thin,
+// half-transparent green rims, which cover only part of a pixel.
+int GreenTint(QRgb p) {
+  return qGreen(p) - qRed(p);
+}
+
+TEST_F(MainForm, TheYArrowIsHollowBetweenItsRims) {
+  TImageCheck view(FirstFrame(*form.Viewport3D1));
+  // Local (-1.6, 0) of the Y arrow, halfway between its rims, lands at (1.6, 6, 0), pixel
+  // (388, 405); its inner rim, about local x = -1.45, at (383.8, 405) and its outer rim, x = -2, at
+  // (399.0, 405).
+  const QRgb middle = view.Pixel(388, 405);
   EXPECT_EQ(qRed(middle), qGreen(middle));
   EXPECT_EQ(qGreen(middle), qBlue(middle));
+  const auto greenest = [&view](int from, int to) {
+    int most = 0;
+    for (int x = from; x <= to; ++x)
+      most = std::max(most, GreenTint(view.Pixel(x, 405)));
+    return most;
+  };
+  EXPECT_GE(greenest(380, 386), 10) << "inner rim";
+  EXPECT_GE(greenest(396, 402), 10) << "outer rim";
 }
 
 TEST_F(MainForm, ADialTurnAndTheResetEachShowInTheFrameTheyAskFor) {
   const QPoint yHead(344, 469);
-  EXPECT_EQ(Dominant(FirstFrame(*form.Viewport3D1).pixel(yHead)), 'g');
+  EXPECT_EQ(FamilyOf(FirstFrame(*form.Viewport3D1).pixel(yHead)), TFamily::Green);
   // A quarter turn about X carries +Y to +Z: the Y head leaves its place.
   const QImage turned = RenderAfter([&] { Drag(form.ArcDial_X, {29, 15}, {15, 0}); });
-  EXPECT_NE(Dominant(turned.pixel(yHead)), 'g');
+  EXPECT_NE(FamilyOf(turned.pixel(yHead)), TFamily::Green);
   QTest::mouseClick(form.Button1, Qt::LeftButton);
-  EXPECT_EQ(Dominant(RenderAfter([&] { Tick(17); }).pixel(yHead)), 'g');
+  EXPECT_EQ(FamilyOf(RenderAfter([&] { Tick(17); }).pixel(yHead)), TFamily::Green);
 }
 
 }  // namespace

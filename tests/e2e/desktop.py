@@ -9,6 +9,8 @@ import signal
 import subprocess
 import tempfile
 import time
+import uuid
+from pathlib import Path
 
 _ClientMessage = 33
 _ZPixmap = 2
@@ -78,8 +80,36 @@ def die_with_parent():
     ctypes.CDLL(None).prctl(pr_set_pdeathsig, signal.SIGKILL)
 
 
+def _adopt_orphans():
+    """Makes this process the parent of whatever its descendants leave running when they exit,
+    daemons included, instead of init: what a program leaves behind stays in sight."""
+    pr_set_child_subreaper = 36
+    if ctypes.CDLL(None, use_errno=True).prctl(pr_set_child_subreaper, 1, 0, 0, 0) != 0:
+        raise OSError(ctypes.get_errno(), "cannot adopt orphaned descendants")
+
+
+def _children(mark):
+    """This process's child processes whose environment holds mark: {pid: command line}."""
+    me = os.getpid()
+    found = {}
+    for entry in Path("/proc").iterdir():
+        if not entry.name.isdigit():
+            continue
+        try:
+            parent = int((entry / "stat").read_text().rsplit(")", 1)[1].split()[1])
+            if parent != me or mark not in (entry / "environ").read_bytes().split(b"\0"):
+                continue
+            command = (entry / "cmdline").read_bytes().replace(b"\0", b" ").decode().strip()
+        except (OSError, IndexError):
+            continue  # gone meanwhile
+        found[int(entry.name)] = command
+    return found
+
+
 class TimedOut(AssertionError):
-    pass
+    """A wait that ran out; image is the last one looked at, if the wait looked at any."""
+
+    image = None
 
 
 def wait_for(what, probe, timeout_sec, interval_sec=0.02):
@@ -133,6 +163,29 @@ class Image:
     def __eq__(self, other):
         return isinstance(other, Image) and (self.width, self.height, self.rgb) == (
             other.width, other.height, other.rgb)
+
+    def marked(self, marks):
+        """A copy dimmed toward white, with a ring about each (x, y, rgb) mark."""
+        rgb = bytearray(255 - (255 - c) // 3 for c in self.rgb)
+        for x, y, colour in marks:
+            for dx in range(-4, 5):
+                for dy in range(-4, 5):
+                    if 9 <= dx * dx + dy * dy <= 16 and 0 <= x + dx < self.width \
+                            and 0 <= y + dy < self.height:
+                        i = 3 * ((y + dy) * self.width + x + dx)
+                        rgb[i:i + 3] = bytes(colour)
+        return Image(self.width, self.height, rgb)
+
+    def difference(self, other):
+        """Each pixel's largest channel difference, brightened eightfold, as grey on black, over
+        the area both images cover."""
+        width, height = min(self.width, other.width), min(self.height, other.height)
+        a, b = self.crop(0, 0, width, height).rgb, other.crop(0, 0, width, height).rgb
+        rgb = bytearray(3 * width * height)
+        for i in range(0, len(rgb), 3):
+            grey = min(255, 8 * max(abs(a[i + k] - b[i + k]) for k in range(3)))
+            rgb[i:i + 3] = bytes((grey, grey, grey))
+        return Image(width, height, rgb)
 
     @classmethod
     def from_file(cls, path):
@@ -254,7 +307,11 @@ class Window:
                 streak.clear()
             streak.append(image)
             return image if len(streak) >= grabs and ready(image) else None
-        return wait_for(what, probe, timeout_sec)
+        try:
+            return wait_for(what, probe, timeout_sec)
+        except TimedOut as error:
+            error.image = streak[-1] if streak else None
+            raise
 
     def move_pointer(self, x, y):
         """To window coordinates, which may lie outside the window."""
@@ -285,13 +342,40 @@ class Window:
 
 
 class Program:
-    """A started program, its standard output and error kept in a file."""
+    """A started program, its standard output and error kept in a file, and whatever it leaves
+    running after its exit."""
 
     def __init__(self, path, env=None):
+        _adopt_orphans()
+        # What the program starts inherits its environment, and so this mark, unlike what the
+        # test's own services start meanwhile.
+        run = f"merovin-{uuid.uuid4()}"
+        self._mark = f"MEROVIN_E2E_RUN={run}".encode()
+        env = dict(os.environ if env is None else env, MEROVIN_E2E_RUN=run)
         # A file, not a pipe: nobody reads while the program runs, and a full pipe would stall it.
         self._log = tempfile.TemporaryFile("w+")
         self.process = subprocess.Popen([path], stdout=self._log, stderr=subprocess.STDOUT,
                                         env=env, preexec_fn=die_with_parent)
+
+    def end_leftovers(self, grace_sec=2):
+        """Call after the program's exit: the command lines of the processes it started that are
+        still running after grace_sec, each then killed so that nothing of the run remains."""
+        def leftovers():
+            found = _children(self._mark)
+            for pid in list(found):
+                # An orphan that has exited is reaped here, its parent now.
+                if os.waitpid(pid, os.WNOHANG)[0] == pid:
+                    del found[pid]
+            return found
+        try:
+            wait_for("exit of what the program started", lambda: not leftovers(), grace_sec)
+            return []
+        except TimedOut:
+            found = leftovers()
+        for pid in found:
+            os.kill(pid, signal.SIGKILL)
+            os.waitpid(pid, 0)
+        return sorted(found.values())
 
     def wait_for_exit(self, timeout_sec):
         try:

@@ -34,7 +34,8 @@ def first_frame_ready(image):
 
 class Session:
     """One run of the program: started here, ended by end(), which closes its window like a window
-    manager would and kills the program only when that fails."""
+    manager would and kills the program only when that fails, then ends and lists in leftovers
+    whatever the program left running."""
 
     def __init__(self, binary, display, env=None):
         self.display = display
@@ -44,6 +45,7 @@ class Session:
         self.window = None
         self.output = ""
         self.status = None
+        self.leftovers = []
         self._ended = False
 
     def show(self, window_timeout_sec=10, frame_timeout_sec=10):
@@ -70,6 +72,7 @@ class Session:
         finally:
             self.output = self.program.output()
             self.program.kill()
+            self.leftovers = self.program.end_leftovers()
             self.program.close_log()
         return self.status
 
@@ -92,3 +95,4 @@ class SessionTest(unittest.TestCase):
     def end_program(self):
         status = self.session.end(self.exit_timeout_sec)
         self.assertEqual(status, 0, f"exit status (None: killed); output:\n{self.session.output}")
+        self.assertEqual(self.session.leftovers, [], "processes the program left running")

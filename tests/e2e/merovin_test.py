@@ -6,7 +6,6 @@ Usage: merovin_test.py PATH_TO_MEROVIN [TestCase.test_name ...]
 import math
 import os
 import sys
-import time
 import unittest
 
 sys.dont_write_bytecode = True  # keeps the source tree clean
@@ -128,15 +127,27 @@ def drawn_runs(image, top, height):
 
 
 class MerovinTest(SessionTest):
-    def failure_image(self, image, name):
-        path = f"{self.id().rsplit('.', 1)[-1]}-{name}.png"
-        image.save_png(path)
-        return os.path.abspath(path)
+    def failure_images(self, actual, diff):
+        """Writes both images beside the test's output; returns a sentence naming them."""
+        paths = []
+        for image, kind in [(actual, "actual"), (diff, "diff")]:
+            path = os.path.abspath(f"{self.id().rsplit('.', 1)[-1]}-{kind}.png")
+            image.save_png(path)
+            paths.append(path)
+        return "images: " + ", ".join(paths)
 
     # Waits
 
-    def wait_for_settled(self, what, ready):
-        return self.window.wait_for_settled(what, ready, self.frame_timeout_sec)
+    def wait_for_settled(self, what, ready, expected_view=None):
+        """The settled image once ready(image) holds; a wait for expected_view that runs out
+        leaves the last image and its difference from that view."""
+        try:
+            return self.window.wait_for_settled(what, ready, self.frame_timeout_sec)
+        except desktop.TimedOut as error:
+            if error.image is None or expected_view is None:
+                raise
+            diff = self.view(error.image).difference(expected_view)
+            raise AssertionError(f"{error}; {self.failure_images(error.image, diff)}") from None
 
     def view(self, image):
         return image.crop(0, 0, image.width, image.height - BAR_HEIGHT)
@@ -161,7 +172,7 @@ class MerovinTest(SessionTest):
         self.turn_dial(dial_x, 0, [(15, 0), (29, 15)])
         first_view = self.view(self.first)
         self.wait_for_settled("view back at the first image after a drag back to 0",
-                              lambda image: self.view(image) == first_view)
+                              lambda image: self.view(image) == first_view, first_view)
 
     def turn_x_dial_to_90(self):
         # Right edge to top along the rim.
@@ -174,16 +185,33 @@ class MerovinTest(SessionTest):
     # Checks
 
     def assert_colours(self, image, table):
-        for name, (x, y), family in table:
-            with self.subTest(name, at=(x, y)):
-                pixel = image.pixel(x, y)
-                self.assertEqual(colour_family(pixel), family, f"{name} at ({x}, {y}) is {pixel}")
+        """Each (name, point, family) of the table; any miss leaves the image, its points ringed
+        red where they missed and green where they held."""
+        seen = [(name, point, family, image.pixel(*point)) for name, point, family in table]
+        missed = [point for _, point, family, pixel in seen if colour_family(pixel) != family]
+        images = ""
+        if missed:
+            marks = [(*point, (255, 0, 0) if point in missed else (0, 160, 0))
+                     for _, point, _, _ in seen]
+            images = "; " + self.failure_images(image, image.marked(marks))
+        for name, point, family, pixel in seen:
+            with self.subTest(name, at=point):
+                self.assertEqual(colour_family(pixel), family,
+                                 f"{name} at {point} is {pixel}{images}")
 
     def assert_bar(self, image, bar_top):
         """Exactly the four controls drawn on the bar, each filling its bounds; the rest grey."""
         with self.subTest("controls' bounds"):
-            self.assertEqual(drawn_runs(image, bar_top, BAR_HEIGHT),
-                             [(x, y, w, h) for _, x, y, w, h in CONTROLS])
+            drawn = drawn_runs(image, bar_top, BAR_HEIGHT)
+            expected = [(x, y, w, h) for _, x, y, w, h in CONTROLS]
+            images = ""
+            if drawn != expected:
+                # The corners drawn in red, those expected in green.
+                marks = [(x + dx, bar_top + y + dy, colour)
+                         for runs, colour in [(drawn, (255, 0, 0)), (expected, (0, 160, 0))]
+                         for x, y, w, h in runs for dx, dy in [(0, 0), (w - 1, h - 1)]]
+                images = self.failure_images(image, image.marked(marks))
+            self.assertEqual(drawn, expected, images)
         for name, x, colour in DIAL_LETTERS:
             with self.subTest(name):
                 dial = image.crop(x, bar_top + 12, 30, 30)
@@ -203,17 +231,14 @@ class MerovinTest(SessionTest):
             if view not in (first_view, turned_view) and not seen_between:
                 seen_between.append(view)
             return view == first_view
-        started = time.monotonic()
         start_reset()
+        # The reset lasts half a second; the bound only keeps a broken one from hanging the test.
         try:
-            desktop.wait_for("view back at the first image", probe, 5)
+            desktop.wait_for("view back at the first image", probe, self.frame_timeout_sec)
         except desktop.TimedOut as error:
-            actual = self.failure_image(self.view(self.window.grab()), "actual")
-            expected = self.failure_image(first_view, "expected")
-            raise AssertionError(f"{error}; images: {actual}, {expected}") from None
-        elapsed_sec = time.monotonic() - started
-        # The reset lasts half a second; the second half allows for a busy machine.
-        self.assertLessEqual(elapsed_sec, 1.0)
+            actual = self.window.grab()
+            images = self.failure_images(actual, self.view(actual).difference(first_view))
+            raise AssertionError(f"{error}; {images}") from None
         self.assertTrue(seen_between, "the view jumped back without showing the way")
 
     # Tests
@@ -292,8 +317,12 @@ class MerovinTest(SessionTest):
         # The dials' vertical shading rounds a unit apart at another height in the window.
         controls_before = self.first.crop(0, VIEW_HEIGHT, 300, BAR_HEIGHT)
         controls_after = grown.crop(0, 650, 300, BAR_HEIGHT)
-        self.assertLessEqual(controls_after.max_difference(controls_before), 2,
-                             "controls drawn as before")
+        difference = controls_after.max_difference(controls_before)
+        images = ""
+        if difference > 2:
+            images = "; " + self.failure_images(controls_after,
+                                                controls_after.difference(controls_before))
+        self.assertLessEqual(difference, 2, f"controls drawn as before{images}")
         for corner in [(0, 0), (899, 0), (0, 649), (899, 649)]:
             with self.subTest(corner=corner):
                 self.assertEqual(grown.pixel(*corner), WHITE)

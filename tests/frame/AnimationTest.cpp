@@ -14,8 +14,10 @@ namespace {
 struct TRecordingTarget : TAnimationTarget {
   std::optional<TFloatProperty> FindFloatProperty(std::string_view name) override {
     ++lookups;
-    if (name != "Value") return std::nullopt;
-    return TFloatProperty{[this] { return value; }, [this](float v) {
+    if (name != "Value")
+      return std::nullopt;
+    return TFloatProperty{[this] { return value; },
+                          [this](float v) {
                             value = v;
                             writes.push_back(v);
                           }};
@@ -45,7 +47,8 @@ TEST_F(AnimationFixture, TimerRunsOnlyWhileSomethingAnimates) {
   animation.Start();
   EXPECT_TRUE(hand.running);
   EXPECT_EQ(hand.startedPeriodMs, 30);
-  for (int tick = 0; tick < 17; ++tick) hand.Advance(30);
+  for (int tick = 0; tick < 17; ++tick)
+    hand.Advance(30);
   EXPECT_FALSE(animation.Running());
   EXPECT_FALSE(hand.running);
   EXPECT_EQ(hand.clock.Count(), 0u);
@@ -53,7 +56,8 @@ TEST_F(AnimationFixture, TimerRunsOnlyWhileSomethingAnimates) {
 
 TEST_F(AnimationFixture, ARestartTakesTheClocksTimeAnewFromTheStart) {
   animation.Start();
-  for (int tick = 0; tick < 17; ++tick) hand.Advance(30);
+  for (int tick = 0; tick < 17; ++tick)
+    hand.Advance(30);
   hand.nowMs += 3'600'000;  // an idle hour
   target.value = 100;
   animation.Start();
@@ -110,7 +114,8 @@ TEST_F(AnimationFixture, AHiddenParentKeepsItFromStarting) {
 TEST_F(AnimationFixture, AnUnknownPropertyRunsWithoutWriting) {
   animation.SetPropertyName("Missing");
   animation.Start();
-  for (int tick = 0; tick < 17; ++tick) hand.Advance(30);
+  for (int tick = 0; tick < 17; ++tick)
+    hand.Advance(30);
   EXPECT_TRUE(target.writes.empty());
   EXPECT_FALSE(animation.Running());
 }
@@ -155,7 +160,8 @@ TEST(AnimationOptions, DelayLoopAutoReverseInverse) {
     animation.SetInverse(c.inverse);
     animation.Start();
     const int ticks = static_cast<int>(c.writes.size()) - 1 + (c.delaySec > 0 ? 2 : 0);
-    for (int tick = 0; tick < ticks; ++tick) hand.Advance(50);
+    for (int tick = 0; tick < ticks; ++tick)
+      hand.Advance(50);
     // Ticks of 0.05 s summed in 32 bits land a hair off the exact fractions.
     EXPECT_THAT(target.writes, testing::Pointwise(testing::FloatNear(1e-3f), c.writes));
   }

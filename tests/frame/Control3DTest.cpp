@@ -60,17 +60,30 @@ struct OrderCase {
 
 TEST_F(NodeFixture, OrderOfStepsMatters) {
   const OrderCase cases[] = {
-      {"X then Y", {{TAxis::X, 90}, {TAxis::Y, 90}}, {{0.5f, 0.5f, 0.5f}, 0.5f}, {0, 1, 0}, {0, 0, 1},
+      {"X then Y",
+       {{TAxis::X, 90}, {TAxis::Y, 90}},
+       {{0.5f, 0.5f, 0.5f}, 0.5f},
+       {0, 1, 0},
+       {0, 0, 1},
        {1, 0, 0}},
-      {"Y then X", {{TAxis::Y, 90}, {TAxis::X, 90}}, {{0.5f, 0.5f, -0.5f}, 0.5f}, {0, 0, -1},
-       {1, 0, 0}, {0, -1, 0}},
-      {"X, Y, X back", {{TAxis::X, 90}, {TAxis::Y, 90}, {TAxis::X, 0}}, {{0, 0, 0.70710678f}, 0.70710678f},
-       {0, 1, 0}, {-1, 0, 0}, {0, 0, 1}},
+      {"Y then X",
+       {{TAxis::Y, 90}, {TAxis::X, 90}},
+       {{0.5f, 0.5f, -0.5f}, 0.5f},
+       {0, 0, -1},
+       {1, 0, 0},
+       {0, -1, 0}},
+      {"X, Y, X back",
+       {{TAxis::X, 90}, {TAxis::Y, 90}, {TAxis::X, 0}},
+       {{0, 0, 0.70710678f}, 0.70710678f},
+       {0, 1, 0},
+       {-1, 0, 0},
+       {0, 0, 1}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TControl3D fresh;
-    for (const auto& [axis, angle] : c.steps) fresh.RotationAngle().SetComponent(axis, angle);
+    for (const auto& [axis, angle] : c.steps)
+      fresh.RotationAngle().SetComponent(axis, angle);
     ExpectQuaternionNear(fresh.Quaternion(), c.quaternion);
     ExpectPointNear(fresh.AbsoluteLeft(), c.imageOfX);
     ExpectPointNear(fresh.AbsoluteUp(), c.imageOfY);
@@ -104,13 +117,15 @@ TEST(Control3D, AnyInterleavingBackToZeroEndsAtTheIdentity) {
   for (int run = 0; run < 200; ++run) {
     TControl3D node;
     for (int step = 0; step < 12; ++step) {
-      node.RotationAngle().SetComponent(static_cast<TAxis>(axisOf(random)), 10.0f * static_cast<float>(tens(random)));
+      node.RotationAngle().SetComponent(static_cast<TAxis>(axisOf(random)),
+                                        10.0f * static_cast<float>(tens(random)));
     }
     // Back to zero in steps of 10, the axes taken in a random interleaving.
     while (node.RotationAngle().Point() != TPoint3D{}) {
       const auto axis = static_cast<TAxis>(axisOf(random));
       const float angle = node.RotationAngle().Component(axis);
-      if (angle != 0) node.RotationAngle().SetComponent(axis, angle > 0 ? angle - 10 : angle + 10);
+      if (angle != 0)
+        node.RotationAngle().SetComponent(axis, angle > 0 ? angle - 10 : angle + 10);
     }
     ASSERT_EQ(node.Quaternion(), kIdentityQuaternion) << "run " << run;
     ASSERT_EQ(node.LocalMatrix(), kIdentityMatrix) << "run " << run;
@@ -126,8 +141,8 @@ struct WrapStepCase {
 
 TEST(Control3D, StepsAcrossTheWrapAndFullTurns) {
   const WrapStepCase cases[] = {
-      {180, -180, 0, -180}, {-180, 180, 0, 180}, {170, -180, 10, -180},
-      {-180, 170, 350, 170}, {0, 360, 0, 360},   {10, 360, 350, 0},
+      {180, -180, 0, -180},  {-180, 180, 0, 180}, {170, -180, 10, -180},
+      {-180, 170, 350, 170}, {0, 360, 0, 360},    {10, 360, 350, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.from << " -> " << c.to);

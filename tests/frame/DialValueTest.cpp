@@ -31,8 +31,8 @@ struct RoundingCase {
 };
 
 TEST(DialValue, RoundsToAMultipleOfTheFrequencyHalvesToEven) {
-  const RoundingCase cases[] = {{44, 40},   {45, 40},     {55, 60},   {-45, -40}, {175, 180},
-                                {-175, -180}, {4.99f, 0}, {15, 20},   {-15, -20}, {-4.99f, 0}};
+  const RoundingCase cases[] = {{44, 40},     {45, 40},   {55, 60}, {-45, -40}, {175, 180},
+                                {-175, -180}, {4.99f, 0}, {15, 20}, {-15, -20}, {-4.99f, 0}};
   for (const auto& c : cases) {
     TCountedDial dial;
     dial.SetValue(c.written);
@@ -41,7 +41,9 @@ TEST(DialValue, RoundsToAMultipleOfTheFrequencyHalvesToEven) {
   }
 }
 
-TEST(DialValue, ZeroFrequencyKeepsTheValue) { EXPECT_EQ(RoundToFrequency(4.99f, 0), 4.99f); }
+TEST(DialValue, ZeroFrequencyKeepsTheValue) {
+  EXPECT_EQ(RoundToFrequency(4.99f, 0), 4.99f);
+}
 
 TEST(DialValue, RaisesOnlyOnAChange) {
   TCountedDial dial;

@@ -13,10 +13,11 @@ struct WrapCase {
 };
 
 TEST(WrapAngle, MovesIntoMinus180To360) {
-  const WrapCase cases[] = {{0, 0},     {190, 190}, {270, 270}, {-190, 170}, {-180, -180},
-                            {370, 10},  {360, 0},   {-360, 0},  {350, 350},  {-350, 10},
-                            {720, 0},   {-181, 179}, {180, 180}, {-170, -170}};
-  for (const auto& c : cases) EXPECT_EQ(WrapAngle(c.angle), c.wrapped) << "angle " << c.angle;
+  const WrapCase cases[] = {{0, 0},    {190, 190},  {270, 270}, {-190, 170}, {-180, -180},
+                            {370, 10}, {360, 0},    {-360, 0},  {350, 350},  {-350, 10},
+                            {720, 0},  {-181, 179}, {180, 180}, {-170, -170}};
+  for (const auto& c : cases)
+    EXPECT_EQ(WrapAngle(c.angle), c.wrapped) << "angle " << c.angle;
 }
 
 TEST(StepQuaternion, RoundsHalfAngleSineAndCosineTo32Bits) {

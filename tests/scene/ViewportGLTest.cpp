@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <QPaintEvent>
 #include <algorithm>
 #include <cmath>
 
 #include "Grid3D.h"
+#include "ImageCheck.h"
 #include "Light.h"
 #include "ViewportFixture.h"
 
@@ -237,14 +239,24 @@ TEST_F(ViewportFixture, AHalfTransparentNodeHidesWhatIsDrawnAfterItBehindIt) {
   ExpectColorNear(image.pixel(ProjectToPixel({1.5f, 0, 0}, 688, 502).toPoint()), 0xFFFF0000);
 }
 
-TEST_F(ViewportFixture, AViewSqueezedToNothingDrawsNothingAndFailsNowhere) {
+TEST_F(ViewportFixture, AViewSqueezedToNothingDrawsNoFrameAndKeepsItsLastOne) {
   Show(688, 502);
-  Add(MarkerAt({0, 0, 0}));
-  viewport->resize(688, 0);
-  QTest::qWait(50);
-  viewport->resize(0, 502);
-  QTest::qWait(50);
-  EXPECT_NE(CentroidOfMarks(RenderAfter([&] { viewport->resize(688, 502); })), QPointF(-1, -1));
+  const QImage full = RenderAfter([&] { Add(MarkerAt({0, 0, 0})); });
+  for (const QSize squeezed : {QSize(688, 0), QSize(0, 502)}) {
+    SCOPED_TRACE(testing::Message() << squeezed.width() << " x " << squeezed.height());
+    viewport->resize(squeezed);
+    QSignalSpy finished(viewport, &TViewport3D::FrameFinished);
+    viewport->update();
+    // A paint that reaches it all the same, as a window system may send one.
+    QPaintEvent paint(QRect(QPoint(), squeezed));
+    QCoreApplication::sendEvent(viewport, &paint);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(finished.count(), 0);
+    EXPECT_TRUE(viewport->Image().convertToFormat(QImage::Format_ARGB32) == full)
+        << "the last finished frame is no longer the image";
+  }
+  TImageCheck grown(RenderAfter([&] { viewport->resize(688, 502); }), "grown");
+  grown.ExpectSameAs(full);
 }
 
 TEST(Viewport3D, WithoutAUsableDeviceTheBackgroundShowsAndTheWindowGoesOn) {

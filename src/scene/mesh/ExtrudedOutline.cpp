@@ -104,6 +104,7 @@ TExtrudedMeshes ExtrudeOutline(const TFlatOutline& flat, const TBoxMapping& toBo
   /* Caps */
   if (sides.Contains(TExtrudedSide::esFront) || sides.Contains(TExtrudedSide::esBack)) {
     std::vector<std::vector<TPoint2D>> rings;
+    rings.reserve(contours.size());
     for (const TLocalContour& contour : contours) {
       rings.push_back(contour.Points);
     }

@@ -1,0 +1,34 @@
+// The sanitized build's settings, compiled into each of its programs so that every way of running
+// one (CTest, by hand, the end-to-end tests) checks alike.
+
+#include <dlfcn.h>
+
+extern "C" {
+
+// NOLINTBEGIN(bugprone-reserved-identifier): the names the sanitizer runtimes look up.
+const char* __asan_default_options() {
+  return "detect_leaks=1:strict_init_order=1:detect_stack_use_after_return=1";
+}
+
+const char* __ubsan_default_options() {
+  return "print_stacktrace=1:halt_on_error=1";
+}
+
+// Leaks outside the project, each with its reason. Qt's Wayland backend leaves libwayland-client's
+// proxies behind at exit (9 x 80 bytes under weston); the program makes no Wayland object itself.
+const char* __lsan_default_suppressions() {
+  return "leak:libwayland-client.so\n";
+}
+// NOLINTEND(bugprone-reserved-identifier)
+}
+
+namespace {
+
+// Mesa's software driver, loaded once for good: unloaded at exit, it leaves 2 x 56 bytes behind
+// whose stacks LeakSanitizer can no longer read, so no suppression could name them (a bare Qt
+// window with an OpenGL context shows the same). Mesa's own loading then finds it in place.
+[[gnu::constructor]] void KeepMesaDriverLoaded() {
+  dlopen(MEROVIN_MESA_DRIVER, RTLD_NOW | RTLD_NODELETE);
+}
+
+}  // namespace
