@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QIcon>
 #include <QMessageBox>
+#include <QWindow>
 #include <exception>
 #include <iostream>
 #include <utility>
@@ -43,7 +44,6 @@ TApplication::TApplication(int& argc, char** argv)
   Started();
   // Only the main form's close ends the program, whatever other windows stay open.
   setQuitOnLastWindowClosed(false);
-  setWindowIcon(ProgramIcon());
   setDesktopFileName(kDesktopFileName);
 }
 
@@ -92,6 +92,7 @@ void TApplication::ReportFailure(std::exception_ptr failure) {
 bool TApplication::notify(QObject* receiver, QEvent* event) {
   try {
     const bool handled = QApplication::notify(receiver, event);
+    GiveIconAfterFirstPicture(receiver, *event);
     if (event->type() == QEvent::Close && event->isAccepted() && receiver == MainForm()) {
       QCoreApplication::exit(0);
     }
@@ -100,6 +101,16 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
     ReportFailure(std::current_exception());
   }
   return false;
+}
+
+void TApplication::GiveIconAfterFirstPicture(const QObject* receiver, const QEvent& event) {
+  // Decoding nine images and handing them to the window system took longer than anything else
+  // the form adds before its first picture; nobody sees the icon arrive a moment later.
+  if (m_iconGiven || event.type() != QEvent::Expose || !MainForm() ||
+      receiver != MainForm()->windowHandle())
+    return;
+  m_iconGiven = true;
+  setWindowIcon(ProgramIcon());
 }
 
 void TApplication::FreeForms() {

@@ -77,11 +77,14 @@ class TApplication : private TPlatformStart, public QApplication, public TFailur
   };
 
   void FreeForms();
+  // Gives every window the program's icon once the main form's first picture is out.
+  void GiveIconAfterFirstPicture(const QObject* receiver, const QEvent& event);
 
   std::vector<TFormRecipe> m_recipes;
   std::vector<TBuiltForm> m_forms;
   TExceptionReporter m_reporter;
   bool m_reporting = false;
+  bool m_iconGiven = false;
   TQtClockTimer m_clockHost;
 };
 

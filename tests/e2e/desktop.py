@@ -291,6 +291,21 @@ class Window:
         return Geometry(*(int(fields[name]) for name in (
             "Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")))
 
+    def icon_sizes(self):
+        """The (width, height) of each image in the window's _NET_WM_ICON, in order; empty while
+        it has none."""
+        shown = subprocess.run(["xprop", "-id", str(self.id), "-f", "_NET_WM_ICON", "32c",
+                                "_NET_WM_ICON"], capture_output=True, text=True, check=True).stdout
+        if "=" not in shown:
+            return []
+        numbers = [int(n) for n in shown.split("=", 1)[1].replace(",", " ").split()]
+        sizes = []
+        while numbers:
+            width, height = numbers[:2]
+            sizes.append((width, height))
+            numbers = numbers[2 + width * height:]
+        return sizes
+
     def grab(self, x=0, y=0, width=None, height=None):
         """The window's area of the screen, or a rectangle of it in window coordinates."""
         g = self.geometry()

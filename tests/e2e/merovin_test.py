@@ -251,6 +251,11 @@ class MerovinTest(SessionTest):
         self.assertEqual((geometry.x, geometry.y), (round((screen_width - CLIENT_WIDTH) / 2),
                                                     round((screen_height - CLIENT_HEIGHT) / 2)))
 
+    def test_window_carries_the_icon_in_nine_sizes(self):
+        sizes = [(n, n) for n in (16, 22, 24, 32, 48, 64, 96, 128, 256)]
+        self.assertEqual(desktop.wait_for("the window's icon", lambda: self.window.icon_sizes(),
+                                          self.frame_timeout_sec), sizes)
+
     def test_first_view_shows_the_frame_on_white_with_the_grid(self):
         right, bottom = VIEW_WIDTH - 1, VIEW_HEIGHT - 1
         for corner in [(0, 0), (right, 0), (0, bottom), (right, bottom)]:
