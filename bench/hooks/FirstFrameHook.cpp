@@ -1,6 +1,9 @@
 // Ends the process right after the view's first frame is presented, with the time marks of the
 // way there and the peak resident memory.
 #include <QCoreApplication>
+#include <QLoggingCategory>
+#include <cstdio>
+#include <cstring>
 
 #include "BenchHooks.h"
 #include "RenderedView.h"
@@ -14,9 +17,22 @@ void MarkLoaded() {
 }
 Q_CONSTRUCTOR_FUNCTION(MarkLoaded)
 
+// The view tells each step of its way to the first frame in its logging category; each becomes a
+// mark of that name.
+void MarkViewSteps(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (context.category && std::strcmp(context.category, "merovin.view") == 0) {
+    Mark(qPrintable(message));
+    return;
+  }
+  std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
 void WatchFirstFrame() {
   Mark("application");
   TViewWatch::Install([](TRenderedView& view) {
+    // Not before: the application installs a handler of its own while it is being made.
+    qInstallMessageHandler(MarkViewSteps);
+    QLoggingCategory::setFilterRules(QStringLiteral("merovin.view.debug=true"));
     QObject::connect(&view, &TRenderedView::FrameFinished, &view, [] {
       Mark("frame");
       ReportAndExit();

@@ -1,6 +1,7 @@
 #include "RenderedView.h"
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
@@ -14,6 +15,10 @@
 namespace merovin {
 
 namespace {
+
+// The steps of the way to the first frame, for whoever wants to time them
+// (QT_LOGGING_RULES="merovin.view.debug=true").
+Q_LOGGING_CATEGORY(lcView, "merovin.view", QtInfoMsg)
 
 QString VersionText(const QSurfaceFormat& format) {
   return QStringLiteral("OpenGL %1.%2").arg(format.majorVersion()).arg(format.minorVersion());
@@ -89,6 +94,7 @@ bool TRenderedView::EnsureDevice() {
     GiveUp(QStringLiteral("the platform offers no OpenGL"));
     return false;
   }
+  qCDebug(lcView, "context");
   const QSurfaceFormat actual = m_context->format();
   if (std::pair(actual.majorVersion(), actual.minorVersion()) <
       std::pair(m_format.majorVersion(), m_format.minorVersion())) {
@@ -102,6 +108,7 @@ bool TRenderedView::EnsureDevice() {
     GiveUp(QStringLiteral("found %1, but could not draw with it").arg(VersionText(actual)));
     return false;
   }
+  qCDebug(lcView, "current");
   m_deviceInitialized = true;
   try {
     if (!m_gl.initializeOpenGLFunctions())
@@ -119,6 +126,7 @@ bool TRenderedView::EnsureDevice() {
     return false;
   }
   m_context->doneCurrent();
+  qCDebug(lcView, "device");
   return true;
 }
 
@@ -147,10 +155,12 @@ void TRenderedView::RenderInto(QImage& image, int widthPx, int heightPx) {
     } else {
       m_resolved = std::make_unique<QOpenGLFramebufferObject>(size, drawn);
     }
+    qCDebug(lcView, "framebuffers");
   }
   QOpenGLFramebufferObject& target = m_multisampled ? *m_multisampled : *m_resolved;
   target.bind();
   RenderFrame(widthPx, heightPx);
+  qCDebug(lcView, "drawn");
   if (m_multisampled)
     QOpenGLFramebufferObject::blitFramebuffer(m_resolved.get(), m_multisampled.get());
   m_resolved->bind();
