@@ -85,6 +85,15 @@ def start_weston(stack, backend, *options):
     return runtime, socket
 
 
+def check_nothing_left(test, program):
+    """For a test's cleanup: ends the program if it still runs and fails the test on whatever it
+    left running."""
+    def check():
+        program.kill()
+        test.assertEqual(program.end_leftovers(), [], "processes the program left running")
+    return check
+
+
 def x11_first_view(binary):
     """The first view of the program on the plain X display of $DISPLAY, the reference image."""
     display = desktop.Display()
@@ -124,6 +133,8 @@ class WindowManagerTest(unittest.TestCase):
                             "openbox managing the screen")
         stack.callback(desktop.stop, wm)
         self.session = Session(self.binary, self.display)
+        stack.callback(lambda: self.assertEqual(self.session.leftovers, [],
+                                                "processes the program left running"))
         stack.callback(self.session.end, EXIT_TIMEOUT_SEC)
         self.session.show()
         self.window = self.session.window
@@ -196,7 +207,7 @@ class WaylandTest(unittest.TestCase):
     def first_view_without_input(self, **env):
         program = desktop.Program(self.binary, program_environment(**env))
         self.addCleanup(program.close_log)
-        self.addCleanup(program.kill)
+        self.addCleanup(check_nothing_left(self, program))
 
         def drawn():
             screen = self.screenshot()
@@ -252,7 +263,7 @@ class WaylandWindowTest(unittest.TestCase):
         self.program = desktop.Program(self.binary, program_environment(
             QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY=socket, DISPLAY=None))
         stack.callback(self.program.close_log)
-        stack.callback(self.program.kill)
+        stack.callback(check_nothing_left(self, self.program))
 
     def find_view(self):
         return find_view(self.display.grab(0, 0, 1280, 1024), self.reference)
@@ -311,6 +322,7 @@ class NoOpenGLTest(unittest.TestCase):
         finally:
             status = session.end(EXIT_TIMEOUT_SEC)
         self.assertEqual(status, 0, session.output)
+        self.assertEqual(session.leftovers, [], "processes the program left running")
         reasons = [line for line in session.output.splitlines() if "no 3D view" in line]
         self.assertEqual(len(reasons), 1, session.output)
         self.assertIn("OpenGL 3.3 core was asked for", reasons[0])
