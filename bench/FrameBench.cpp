@@ -13,7 +13,8 @@
 namespace merovin {
 namespace {
 
-// One whole frame of the main form's scene at 688 x 502 with 4 samples, into an off-screen image.
+// One whole frame of the main form's scene at 688 x 502 with 4 samples and a shared depth and
+// stencil buffer, as the view draws it, into an off-screen image.
 void BM_SceneFrame(benchmark::State& state) {
   TQtClockTimer clockHost;
   TfrmMain form(clockHost.Clock());
@@ -28,7 +29,7 @@ void BM_SceneFrame(benchmark::State& state) {
   }
   QOpenGLFramebufferObjectFormat imageFormat;
   imageFormat.setSamples(4);
-  imageFormat.setAttachment(QOpenGLFramebufferObject::Depth);
+  imageFormat.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
   QOpenGLFramebufferObject image(688, 502, imageFormat);
   QOpenGLFunctions_3_3_Core gl;
   gl.initializeOpenGLFunctions();

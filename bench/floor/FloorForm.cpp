@@ -21,7 +21,8 @@ void TClearView::InitializeDevice(QOpenGLFunctions_3_3_Core& gl) {
 void TClearView::RenderFrame(int widthPx, int heightPx) {
   m_gl->glViewport(0, 0, widthPx, heightPx);
   m_gl->glClearColor(1, 1, 1, 1);
-  m_gl->glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // As the program clears: the whole of the shared depth and stencil buffer.
+  m_gl->glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 void TClearView::ReleaseDevice() {

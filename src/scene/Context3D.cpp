@@ -58,7 +58,9 @@ void TContext3D::RenderFrame(std::span<const std::unique_ptr<TControl3D>> nodes,
   m_gl.glClearColor(clear[0], clear[1], clear[2], clear[3]);
   m_gl.glDepthMask(GL_TRUE);
   m_gl.glClearDepth(1.0);
-  m_gl.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // Depth and stencil share one buffer: clearing depth alone makes the driver keep every stencil
+  // value, sample by sample, which took longer than the rest of the clear.
+  m_gl.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
   m_gl.glEnable(GL_DEPTH_TEST);
   m_gl.glDepthFunc(GL_LEQUAL);
