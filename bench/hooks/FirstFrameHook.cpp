@@ -1,7 +1,6 @@
 // Ends the process right after the view's first frame is presented, with the time marks of the
 // way there and the peak resident memory.
 #include <QCoreApplication>
-#include <QLoggingCategory>
 #include <cstdio>
 #include <cstring>
 
@@ -20,7 +19,7 @@ Q_CONSTRUCTOR_FUNCTION(MarkLoaded)
 // The view tells each step of its way to the first frame in its logging category; each becomes a
 // mark of that name.
 void MarkViewSteps(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (context.category && std::strcmp(context.category, "merovin.view") == 0) {
+  if (context.category && std::strcmp(context.category, lcView().categoryName()) == 0) {
     Mark(qPrintable(message));
     return;
   }
@@ -32,7 +31,7 @@ void WatchFirstFrame() {
   TViewWatch::Install([](TRenderedView& view) {
     // Not before: the application installs a handler of its own while it is being made.
     qInstallMessageHandler(MarkViewSteps);
-    QLoggingCategory::setFilterRules(QStringLiteral("merovin.view.debug=true"));
+    QLoggingCategory::setFilterRules(QStringLiteral("%1.debug=true").arg(lcView().categoryName()));
     QObject::connect(&view, &TRenderedView::FrameFinished, &view, [] {
       Mark("frame");
       ReportAndExit();

@@ -1,7 +1,6 @@
 #include "RenderedView.h"
 
 #include <QCoreApplication>
-#include <QLoggingCategory>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
@@ -14,11 +13,9 @@
 
 namespace merovin {
 
-namespace {
-
-// The steps of the way to the first frame, for whoever wants to time them
-// (QT_LOGGING_RULES="merovin.view.debug=true").
 Q_LOGGING_CATEGORY(lcView, "merovin.view", QtInfoMsg)
+
+namespace {
 
 QString VersionText(const QSurfaceFormat& format) {
   return QStringLiteral("OpenGL %1.%2").arg(format.majorVersion()).arg(format.minorVersion());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QLoggingCategory>
 #include <QOpenGLFunctions_3_3_Core>
 #include <QSurfaceFormat>
 #include <QWidget>
@@ -11,6 +12,10 @@ class QOpenGLContext;
 class QOpenGLFramebufferObject;
 
 namespace merovin {
+
+// The steps of a view's way to its first frame, for whoever wants to time them; off by default
+// (QT_LOGGING_RULES="merovin.view.debug=true").
+Q_DECLARE_LOGGING_CATEGORY(lcView)
 
 // A widget that shows an image drawn with OpenGL off screen and painted like any other widget.
 // Every platform composes it with the window itself (X11, Wayland, offscreen), so no native child
