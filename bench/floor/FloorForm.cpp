@@ -5,28 +5,32 @@
 
 namespace merovin::bench {
 
-TClearView::TClearView(QWidget* parent) : TRenderedView(parent) {
+namespace {
+
+class TClearRenderer final : public TRenderer {
+ public:
+  explicit TClearRenderer(QOpenGLFunctions_3_3_Core& gl) : m_gl(gl) {}
+
+  void Render(int widthPx, int heightPx) override {
+    m_gl.glViewport(0, 0, widthPx, heightPx);
+    m_gl.glClearColor(1, 1, 1, 1);
+    // As the program clears: the whole of the shared depth and stencil buffer.
+    m_gl.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  }
+
+ private:
+  QOpenGLFunctions_3_3_Core& m_gl;
+};
+
+}  // namespace
+
+TClearView::TClearView(QWidget* parent) : TRenderedView(parent, nullptr) {
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-TClearView::~TClearView() {
-  ReleaseDeviceNow();
-}
-
-void TClearView::InitializeDevice(QOpenGLFunctions_3_3_Core& gl) {
-  m_gl = &gl;
-}
-
-void TClearView::RenderFrame(int widthPx, int heightPx) {
-  m_gl->glViewport(0, 0, widthPx, heightPx);
-  m_gl->glClearColor(1, 1, 1, 1);
-  // As the program clears: the whole of the shared depth and stencil buffer.
-  m_gl->glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-}
-
-void TClearView::ReleaseDevice() {
-  m_gl = nullptr;
+std::unique_ptr<TRenderer> TClearView::MakeRenderer(QOpenGLFunctions_3_3_Core& gl) {
+  return std::make_unique<TClearRenderer>(gl);
 }
 
 TFloorForm::TFloorForm() : QWidget(nullptr), m_view(new TClearView(this)) {

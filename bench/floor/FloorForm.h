@@ -11,15 +11,9 @@ namespace merovin::bench {
 class TClearView : public TRenderedView {
  public:
   explicit TClearView(QWidget* parent);
-  ~TClearView() override;
 
  protected:
-  void InitializeDevice(QOpenGLFunctions_3_3_Core& gl) override;
-  void RenderFrame(int widthPx, int heightPx) override;
-  void ReleaseDevice() override;
-
- private:
-  QOpenGLFunctions_3_3_Core* m_gl = nullptr;
+  std::unique_ptr<TRenderer> MakeRenderer(QOpenGLFunctions_3_3_Core& gl) override;
 };
 
 // The floor every whole-process figure is read against: a bare window with the program's client

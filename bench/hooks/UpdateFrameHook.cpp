@@ -10,8 +10,9 @@ namespace {
 constexpr int kFrames = 36;
 
 void TimeUpdateFrames() {
-  TViewWatch::Install(
-      [](TRenderedView& view) { new TFrameRun(view, kFrames, [&view](int) { view.update(); }); });
+  TViewWatch::Install([](TRenderedView& view) {
+    new TFrameRun(view, kFrames, [&view](int) { view.RequestRedraw(); });
+  });
 }
 Q_COREAPP_STARTUP_FUNCTION(TimeUpdateFrames)
 

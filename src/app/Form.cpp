@@ -37,13 +37,16 @@ class TAccessibleForm : public QAccessibleWidget {
 
 }  // namespace
 
-QPoint CentredTopLeft(const QRect& area, const QSize& outer) {
-  return {area.x() + HalfRoundedToEven(area.width() - outer.width()),
-          area.y() + HalfRoundedToEven(area.height() - outer.height())};
+QPoint CentredTopLeft(const TScreenArea& screen, const QSize& outer) {
+  const QRect& whole = screen.Whole;
+  return {
+      std::max(whole.x() + HalfRoundedToEven(whole.width() - outer.width()), screen.Available.x()),
+      std::max(whole.y() + HalfRoundedToEven(whole.height() - outer.height()),
+               screen.Available.y())};
 }
 
-QPoint ScreenCentredTopLeft(std::span<const QRect> screens, const QSize& outer) {
-  return CentredTopLeft(screens.empty() ? QRect() : screens.front(), outer);
+QPoint ScreenCentredTopLeft(std::span<const TScreenArea> screens, const QSize& outer) {
+  return CentredTopLeft(screens.empty() ? TScreenArea{} : screens.front(), outer);
 }
 
 TForm::TForm() : QWidget(nullptr) {
@@ -109,9 +112,9 @@ void TForm::showEvent(QShowEvent* event) {
     const QMargins knownFrame(client.left() - known.left(), client.top() - known.top(),
                               known.right() - client.right(), known.bottom() - client.bottom());
     const QMargins frame = FrameExtentsBeforeMapping(*this).value_or(knownFrame);
-    QList<QRect> screens;
+    std::vector<TScreenArea> screens;
     for (const QScreen* screen : QGuiApplication::screens())
-      screens.push_back(screen->geometry());
+      screens.push_back({screen->geometry(), screen->availableGeometry()});
     // move() places the frame as far as Qt knows it, which may be less than the real one.
     const QPoint frameTopLeft = ScreenCentredTopLeft(screens, size().grownBy(frame));
     move(frameTopLeft + QPoint(frame.left() - knownFrame.left(), frame.top() - knownFrame.top()));

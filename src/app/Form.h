@@ -15,13 +15,20 @@ enum class TFormPosition { poDesigned, poScreenCenter };
 // at full width keeping their height, in the order they were aligned; alClient gets what is left.
 enum class TAlignLayout { alNone, alClient, alBottom };
 
-// Top-left corner of a window of outer size `outer` (frame included) centred on `area`; a half
-// pixel goes to the even neighbour.
-QPoint CentredTopLeft(const QRect& area, const QSize& outer);
+// A screen's whole area, and the part of it windows may use (panels and docks aside).
+struct TScreenArea {
+  QRect Whole;
+  QRect Available;
+};
 
-// The same on the primary screen's whole area (work area and other screens aside), `screens` being
-// the screens' geometries as Qt lists them, the primary first; none centres on the origin.
-QPoint ScreenCentredTopLeft(std::span<const QRect> screens, const QSize& outer);
+// Top-left corner of a window of outer size `outer` (frame included) centred on the screen's whole
+// area, a half pixel to the even neighbour; never above or left of the available area, so that a
+// window larger than the screen keeps its title bar within reach.
+QPoint CentredTopLeft(const TScreenArea& screen, const QSize& outer);
+
+// The same on the primary screen (other screens aside), `screens` listed as Qt lists them, the
+// primary first; with none, the window goes to the origin.
+QPoint ScreenCentredTopLeft(std::span<const TScreenArea> screens, const QSize& outer);
 
 // A top-level window. Its widget size is its client area.
 class TForm : public QWidget {

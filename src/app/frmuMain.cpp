@@ -169,7 +169,7 @@ TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::CreateScene() {
   QAccessible::installFactory(&TAccessibleAxisFrame::Create);
-  Viewport3D1 = new TViewport3D(this);
+  Viewport3D1 = new TViewport3D(this, ApplicationFailureReporter());
   Viewport3D1->setObjectName(TAccessibleAxisFrame::kViewName);
   Viewport3D1->setGeometry(0, 0, kClientWidth, kClientHeight - kBarHeight);
   SetAlign(*Viewport3D1, TAlignLayout::alClient);

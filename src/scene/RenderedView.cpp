@@ -1,15 +1,14 @@
 #include "RenderedView.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
-#include <QOpenGLFramebufferObject>
 #include <QPainter>
-#include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <stdexcept>
 
 #include "FailureReporter.h"
+#include "RenderDevice.h"
 
 namespace merovin {
 
@@ -17,8 +16,16 @@ Q_LOGGING_CATEGORY(lcView, "merovin.view", QtInfoMsg)
 
 namespace {
 
-QString VersionText(const QSurfaceFormat& format) {
-  return QStringLiteral("OpenGL %1.%2").arg(format.majorVersion()).arg(format.minorVersion());
+constexpr int kFailureMarginPx = 8;
+
+// Device pixels that cover `logical` pixels at `ratio`: a pixel only partly covered counts whole,
+// a product a rounding error above a whole number does not.
+int CoveringPx(int logical, qreal ratio) {
+  return static_cast<int>(std::ceil(logical * ratio - 1e-6));
+}
+
+void Tell(const QString& line) {
+  std::cerr << qPrintable(QCoreApplication::applicationName()) << ": " << qPrintable(line) << '\n';
 }
 
 }  // namespace
@@ -30,142 +37,137 @@ QSurfaceFormat TRenderedView::DefaultFormat() {
   format.setProfile(QSurfaceFormat::CoreProfile);
   format.setDepthBufferSize(24);
   format.setSamples(4);
+  format.setOption(QSurfaceFormat::ResetNotification);
   return format;
 }
 
-TRenderedView::TRenderedView(QWidget* parent, const QSurfaceFormat& format)
-    : QWidget(parent), m_format(format) {
+TRenderedView::TRenderedView(QWidget* parent, TFailureReporter* reporter,
+                             const QSurfaceFormat& format)
+    : QWidget(parent), m_reporter(reporter), m_format(format) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-TRenderedView::~TRenderedView() {
-  if (m_deviceInitialized && m_context->makeCurrent(m_surface.get())) {
-    m_multisampled.reset();
-    m_resolved.reset();
-    m_context->doneCurrent();
-  }
+TRenderedView::~TRenderedView() = default;
+
+void TRenderedView::RequestRedraw() {
+  m_upToDate = false;
+  if (DeviceAvailable())
+    update();
 }
 
-void TRenderedView::ReleaseDeviceNow() {
-  if (m_deviceInitialized && m_context->makeCurrent(m_surface.get())) {
-    ReleaseDevice();
-    m_context->doneCurrent();
-  }
+void TRenderedView::SetDrawingBudgetBytes(std::int64_t bytes) {
+  m_budgetBytes = bytes;
+  RequestRedraw();
+}
+
+void TRenderedView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  m_upToDate = false;
 }
 
 void TRenderedView::paintEvent(QPaintEvent*) {
-  if (!EnsureDevice())
-    return;
+  QPainter painter(this);
   const qreal ratio = devicePixelRatioF();
-  const int widthPx = static_cast<int>(width() * ratio);
-  const int heightPx = static_cast<int>(height() * ratio);
+  const QSize wantedPx(CoveringPx(width(), ratio), CoveringPx(height(), ratio));
+  bool drawn = false;
   // A view squeezed to nothing has no aspect ratio; there is nothing to draw.
-  if (widthPx <= 0 || heightPx <= 0)
+  if (DeviceAvailable() && !wantedPx.isEmpty() && (!m_upToDate || m_triedPx != wantedPx))
+    drawn = Draw(wantedPx, ratio);
+  if (!DeviceAvailable()) {
+    PaintFailure(painter);
     return;
-  bool finished = false;
-  // A lost device, or a frame that failed and was reported, shows the last finished image again.
-  RunAtBoundary(dynamic_cast<TFailureReporter*>(QCoreApplication::instance()), [&] {
-    if (!m_context->isValid() || !m_context->makeCurrent(m_surface.get()))
-      return;
-    const struct TDoneCurrent {
-      QOpenGLContext& context;
-      ~TDoneCurrent() { context.doneCurrent(); }
-    } done{*m_context};
-    RenderInto(m_image, widthPx, heightPx);
-    m_image.setDevicePixelRatio(ratio);
-    finished = true;
-  });
-  if (m_image.isNull())
-    return;
-  QPainter(this).drawImage(QPoint(0, 0), m_image);
-  if (finished)
+  }
+  PaintPicture(painter);
+  if (drawn)
     emit FrameFinished();
 }
 
+bool TRenderedView::Draw(QSize wantedPx, qreal ratio) {
+  // A picture that failed is not tried again until something changes.
+  m_upToDate = true;
+  m_triedPx = wantedPx;
+  bool drawn = false;
+  // What the renderer throws is reported, and the last finished picture shows again.
+  RunAtBoundary(m_reporter, [&] {
+    // A device lost since the last picture is made anew, once per paint.
+    for (int attempt = 0; attempt < 2 && !drawn; ++attempt) {
+      if (!EnsureDevice())
+        return;
+      const std::optional<TDrawingPlan> plan = m_device->Draw(wantedPx, m_budgetBytes, m_image);
+      if (!plan) {
+        m_device.reset();
+        continue;
+      }
+      drawn = true;
+      m_imageForPx = wantedPx;
+      m_imageRatio = ratio;
+      m_image.setDevicePixelRatio(ratio * plan->SizePx.width() / wantedPx.width());
+      if (!m_toldReduced && (plan->SizePx != wantedPx || plan->Samples < m_device->Samples())) {
+        m_toldReduced = true;
+        Tell(QStringLiteral("the 3D view of %1 x %2 pixels is drawn at %3 x %4 with %5 per pixel "
+                            "to stay within %6 MiB")
+                 .arg(wantedPx.width())
+                 .arg(wantedPx.height())
+                 .arg(plan->SizePx.width())
+                 .arg(plan->SizePx.height())
+                 .arg(plan->Samples == 1 ? QStringLiteral("1 sample")
+                                         : QStringLiteral("%1 samples").arg(plan->Samples))
+                 .arg(m_budgetBytes >> 20));
+      }
+    }
+  });
+  return drawn;
+}
+
 bool TRenderedView::EnsureDevice() {
-  if (m_deviceInitialized || !m_deviceAvailable)
-    return m_deviceAvailable;
-  m_context = std::make_unique<QOpenGLContext>();
-  m_context->setFormat(m_format);
-  if (!m_context->create()) {
-    GiveUp(QStringLiteral("the platform offers no OpenGL"));
-    return false;
-  }
-  qCDebug(lcView, "context");
-  const QSurfaceFormat actual = m_context->format();
-  if (std::pair(actual.majorVersion(), actual.minorVersion()) <
-      std::pair(m_format.majorVersion(), m_format.minorVersion())) {
-    GiveUp(QStringLiteral("found %1").arg(VersionText(actual)));
-    return false;
-  }
-  m_surface = std::make_unique<QOffscreenSurface>(screen());
-  m_surface->setFormat(actual);
-  m_surface->create();
-  if (!m_surface->isValid() || !m_context->makeCurrent(m_surface.get())) {
-    GiveUp(QStringLiteral("found %1, but could not draw with it").arg(VersionText(actual)));
-    return false;
-  }
-  qCDebug(lcView, "current");
-  m_deviceInitialized = true;
+  if (m_device)
+    return true;
   try {
-    if (!m_gl.initializeOpenGLFunctions())
-      throw std::runtime_error("its functions could not be resolved");
-    GLint maxSamples = 0;
-    m_gl.glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-    m_samples = std::min(m_format.samples(), static_cast<int>(maxSamples));
-    InitializeDevice(m_gl);
-  } catch (const std::exception& error) {
-    ReleaseDevice();
-    m_context->doneCurrent();
-    m_deviceInitialized = false;
-    GiveUp(QStringLiteral("found %1, but %2")
-               .arg(VersionText(actual), QString::fromUtf8(error.what()).trimmed()));
+    m_device = std::make_unique<TRenderDevice>(
+        *this, screen(), m_format,
+        [this](QOpenGLFunctions_3_3_Core& gl) { return MakeRenderer(gl); });
+  } catch (const std::runtime_error& error) {
+    GiveUp(QString::fromUtf8(error.what()));
     return false;
   }
-  m_context->doneCurrent();
-  qCDebug(lcView, "device");
   return true;
 }
 
-void TRenderedView::GiveUp(const QString& reason) {
-  m_deviceAvailable = false;
-  // The parent's background shows in the view's place from now on, this paint's area included.
+void TRenderedView::GiveUp(const QString& found) {
+  m_failure = QStringLiteral("The 3D view needs OpenGL %1.%2 core; %3")
+                  .arg(m_format.majorVersion())
+                  .arg(m_format.minorVersion())
+                  .arg(found.simplified());
+  // The parent's background shows in the view's place from now on, under the reason.
   setAttribute(Qt::WA_OpaquePaintEvent, false);
   update();
-  // Nothing is reported in the window; whoever started the program from a terminal learns why.
-  std::cerr << qPrintable(QCoreApplication::applicationName())
-            << ": no 3D view: " << qPrintable(VersionText(m_format)) << " core was asked for; "
-            << qPrintable(reason.simplified()) << '\n';
+  Tell(m_failure.left(1).toLower() + m_failure.mid(1));
+  for (const auto change : {QAccessible::NameChanged, QAccessible::DescriptionChanged}) {
+    QAccessibleEvent event(this, change);
+    QAccessible::updateAccessibility(&event);
+  }
 }
 
-void TRenderedView::RenderInto(QImage& image, int widthPx, int heightPx) {
-  const QSize size(widthPx, heightPx);
-  if (!m_resolved || m_resolved->size() != size) {
-    m_multisampled.reset();
-    m_resolved.reset();
-    QOpenGLFramebufferObjectFormat drawn;
-    drawn.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
-    if (m_samples > 1) {
-      drawn.setSamples(m_samples);
-      m_multisampled = std::make_unique<QOpenGLFramebufferObject>(size, drawn);
-      m_resolved = std::make_unique<QOpenGLFramebufferObject>(size);
-    } else {
-      m_resolved = std::make_unique<QOpenGLFramebufferObject>(size, drawn);
-    }
-    qCDebug(lcView, "framebuffers");
+void TRenderedView::PaintPicture(QPainter& painter) {
+  const QSizeF coveredLogical = QSizeF(m_imageForPx) / m_imageRatio;
+  // Before the first picture, or when the last one was drawn for a smaller view.
+  if (m_image.isNull() || coveredLogical.width() < width() || coveredLogical.height() < height())
+    painter.fillRect(rect(), palette().window());
+  if (m_image.isNull())
+    return;
+  if (m_image.size() == m_imageForPx) {
+    painter.drawImage(QPointF(0, 0), m_image);
+  } else {
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(QPointF(0, 0), coveredLogical), m_image);
   }
-  QOpenGLFramebufferObject& target = m_multisampled ? *m_multisampled : *m_resolved;
-  target.bind();
-  RenderFrame(widthPx, heightPx);
-  qCDebug(lcView, "drawn");
-  if (m_multisampled)
-    QOpenGLFramebufferObject::blitFramebuffer(m_resolved.get(), m_multisampled.get());
-  m_resolved->bind();
-  if (image.size() != size)
-    image = QImage(size, QImage::Format_RGB32);
-  // The frame is drawn top row first (see RenderFrame), so the rows arrive in the image's order.
-  m_gl.glReadPixels(0, 0, widthPx, heightPx, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, image.bits());
-  m_resolved->release();
+}
+
+void TRenderedView::PaintFailure(QPainter& painter) {
+  const QRect area = rect().adjusted(kFailureMarginPx, 0, -kFailureMarginPx, 0);
+  painter.setPen(palette().color(QPalette::WindowText));
+  painter.drawText(area, Qt::AlignCenter,
+                   fontMetrics().elidedText(m_failure, Qt::ElideRight, area.width()));
 }
 
 }  // namespace merovin

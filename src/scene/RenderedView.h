@@ -5,71 +5,86 @@
 #include <QOpenGLFunctions_3_3_Core>
 #include <QSurfaceFormat>
 #include <QWidget>
+#include <cstdint>
 #include <memory>
 
-class QOffscreenSurface;
-class QOpenGLContext;
-class QOpenGLFramebufferObject;
+#include "Renderer.h"
 
 namespace merovin {
 
-// The steps of a view's way to its first frame, for whoever wants to time them; off by default
+class TFailureReporter;
+class TRenderDevice;
+
+// The steps of a view's way to its first picture, for whoever wants to time them; off by default
 // (QT_LOGGING_RULES="merovin.view.debug=true").
 Q_DECLARE_LOGGING_CATEGORY(lcView)
 
-// A widget that shows an image drawn with OpenGL off screen and painted like any other widget.
+// A widget that shows a picture drawn with OpenGL off screen and painted like any other widget.
 // Every platform composes it with the window itself (X11, Wayland, offscreen), so no native child
-// window waits on the compositor. It draws only when asked (update()), at device pixels.
+// window waits on the compositor. It draws at device pixels, covering every one of them, and only
+// when asked (RequestRedraw) or resized; any other paint shows the last picture again.
 class TRenderedView : public QWidget {
   Q_OBJECT
 
  public:
-  // OpenGL 3.3 core with depth, and as many samples per pixel as the device offers up to four.
+  // The memory a picture may hold on the device and in the image read back. It keeps a 4K view at
+  // two samples per pixel; larger views are drawn with one and scaled up, so that a window as
+  // large as the display server allows leaves room for its own backing store.
+  static constexpr std::int64_t kDrawingBudgetBytes = std::int64_t{256} << 20;
+
+  // OpenGL 3.3 core with depth, as many samples per pixel as the device offers up to
+  // four, and word of a reset of the device.
   static QSurfaceFormat DefaultFormat();
 
-  explicit TRenderedView(QWidget* parent, const QSurfaceFormat& format = DefaultFormat());
+  // What the renderer throws while drawing goes to `reporter`; without one it passes on.
+  TRenderedView(QWidget* parent, TFailureReporter* reporter,
+                const QSurfaceFormat& format = DefaultFormat());
   ~TRenderedView() override;
 
-  // False once the view found no usable 3D device; it then paints nothing, so the parent's
-  // background shows in its place, and asks nothing more of the device.
-  bool DeviceAvailable() const { return m_deviceAvailable; }
-  // The last finished frame; null before the first.
+  // Marks the picture out of date and asks for a paint, which draws a new one.
+  void RequestRedraw();
+
+  // False once the view found no usable 3D device; it then shows Failure() over the parent's
+  // background and asks nothing more of the device.
+  bool DeviceAvailable() const { return m_failure.isEmpty(); }
+  // Why there is no 3D view, in one line; empty while there is one.
+  const QString& Failure() const { return m_failure; }
+  // The last finished picture; null before the first.
   const QImage& Image() const { return m_image; }
 
+  std::int64_t DrawingBudgetBytes() const { return m_budgetBytes; }
+  void SetDrawingBudgetBytes(std::int64_t bytes);
+
  signals:
-  // A frame has been drawn into Image() and painted.
+  // A picture has been drawn into Image() and painted.
   void FrameFinished();
 
  protected:
-  // Called once with the device current; throws std::runtime_error when the device cannot serve.
-  virtual void InitializeDevice(QOpenGLFunctions_3_3_Core& gl) = 0;
-  // Draws one whole frame into the bound framebuffer, with the device current, top row first:
-  // OpenGL's window y must point down the screen. What it throws is reported, not passed to the
-  // window system, and the last finished image stays.
-  virtual void RenderFrame(int widthPx, int heightPx) = 0;
-  // Called once before the device goes, with the device current: drop every GL object.
-  virtual void ReleaseDevice() = 0;
-
-  // For a subclass's destructor, which must call ReleaseDevice itself while its members live.
-  void ReleaseDeviceNow();
+  // Makes what draws the pictures, with the device current; throws std::runtime_error when the
+  // device cannot serve. Called again whenever the device is made anew, after a reset.
+  virtual std::unique_ptr<TRenderer> MakeRenderer(QOpenGLFunctions_3_3_Core& gl) = 0;
 
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  bool Draw(QSize wantedPx, qreal ratio);
   bool EnsureDevice();
-  void GiveUp(const QString& reason);
-  void RenderInto(QImage& image, int widthPx, int heightPx);
+  void GiveUp(const QString& found);
+  void PaintPicture(QPainter& painter);
+  void PaintFailure(QPainter& painter);
 
+  TFailureReporter* m_reporter;
   QSurfaceFormat m_format;
-  std::unique_ptr<QOpenGLContext> m_context;
-  std::unique_ptr<QOffscreenSurface> m_surface;
-  std::unique_ptr<QOpenGLFramebufferObject> m_multisampled;
-  std::unique_ptr<QOpenGLFramebufferObject> m_resolved;
-  QOpenGLFunctions_3_3_Core m_gl;
+  std::unique_ptr<TRenderDevice> m_device;
   QImage m_image;
-  int m_samples = 1;  // per pixel, as many as asked for that the device offers
-  bool m_deviceAvailable = true;
-  bool m_deviceInitialized = false;
+  QSize m_imageForPx;  // the device pixels the image was drawn for: its own size, or larger
+  qreal m_imageRatio = 1;
+  QSize m_triedPx;
+  bool m_upToDate = false;
+  bool m_toldReduced = false;
+  std::int64_t m_budgetBytes = kDrawingBudgetBytes;
+  QString m_failure;
 };
 
 }  // namespace merovin

@@ -4,15 +4,32 @@
 
 namespace merovin {
 
-TViewport3D::TViewport3D(QWidget* parent, const QSurfaceFormat& format)
-    : TRenderedView(parent, format) {
+namespace {
+
+// Draws the view's children as they stand at each picture.
+class TSceneRenderer final : public TRenderer {
+ public:
+  TSceneRenderer(QOpenGLFunctions_3_3_Core& gl, const TViewport3D& view)
+      : m_context3D(gl), m_view(view) {}
+
+  void Render(int widthPx, int heightPx) override {
+    m_context3D.RenderFrame(m_view.Children(), m_view.Color(), widthPx, heightPx);
+  }
+
+ private:
+  TContext3D m_context3D;
+  const TViewport3D& m_view;
+};
+
+}  // namespace
+
+TViewport3D::TViewport3D(QWidget* parent, TFailureReporter* reporter, const QSurfaceFormat& format)
+    : TRenderedView(parent, reporter, format) {
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-TViewport3D::~TViewport3D() {
-  ReleaseDeviceNow();
-}
+TViewport3D::~TViewport3D() = default;
 
 void TViewport3D::SetColor(TAlphaColor v) {
   if (m_color == v)
@@ -22,20 +39,11 @@ void TViewport3D::SetColor(TAlphaColor v) {
 }
 
 void TViewport3D::RequestRedraw() {
-  if (DeviceAvailable())
-    update();
+  TRenderedView::RequestRedraw();
 }
 
-void TViewport3D::InitializeDevice(QOpenGLFunctions_3_3_Core& gl) {
-  m_context3D = std::make_unique<TContext3D>(gl);
-}
-
-void TViewport3D::RenderFrame(int widthPx, int heightPx) {
-  m_context3D->RenderFrame(m_children, m_color, widthPx, heightPx);
-}
-
-void TViewport3D::ReleaseDevice() {
-  m_context3D.reset();
+std::unique_ptr<TRenderer> TViewport3D::MakeRenderer(QOpenGLFunctions_3_3_Core& gl) {
+  return std::make_unique<TSceneRenderer>(gl, *this);
 }
 
 }  // namespace merovin

@@ -11,15 +11,14 @@
 
 namespace merovin {
 
-class TContext3D;
-
 // The 3D view: draws its scene through the default camera, only when asked. Without a usable 3D
-// device it draws nothing, so the form's background shows in its place; nothing is reported.
+// device it draws nothing and says why in its place.
 class TViewport3D : public TRenderedView, public TRedrawTarget {
   Q_OBJECT
 
  public:
-  explicit TViewport3D(QWidget* parent, const QSurfaceFormat& format = DefaultFormat());
+  TViewport3D(QWidget* parent, TFailureReporter* reporter,
+              const QSurfaceFormat& format = DefaultFormat());
   ~TViewport3D() override;
 
   TAlphaColor Color() const { return m_color; }
@@ -38,12 +37,9 @@ class TViewport3D : public TRenderedView, public TRedrawTarget {
   void RequestRedraw() override;
 
  protected:
-  void InitializeDevice(QOpenGLFunctions_3_3_Core& gl) override;
-  void RenderFrame(int widthPx, int heightPx) override;
-  void ReleaseDevice() override;
+  std::unique_ptr<TRenderer> MakeRenderer(QOpenGLFunctions_3_3_Core& gl) override;
 
  private:
-  std::unique_ptr<TContext3D> m_context3D;
   std::vector<std::unique_ptr<TControl3D>> m_children;
   TAlphaColor m_color = claWhite;
 };

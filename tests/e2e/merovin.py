@@ -1,5 +1,6 @@
 """The Merovin window as a person sees it: started, shown with its first frame, closed."""
 
+import os
 import unittest
 
 import desktop
@@ -13,6 +14,17 @@ BAR_GREY = (241, 241, 241)
 BAR_HEIGHT = 50
 CLIENT_WIDTH, CLIENT_HEIGHT = 688, 552
 VIEW_WIDTH, VIEW_HEIGHT = CLIENT_WIDTH, CLIENT_HEIGHT - BAR_HEIGHT
+
+
+def failure_images(test, actual, diff):
+    """Writes both images beside the test's output, named after the test; returns a sentence
+    naming them."""
+    paths = []
+    for image, kind in [(actual, "actual"), (diff, "diff")]:
+        path = os.path.abspath(f"{test.id().rsplit('.', 1)[-1]}-{kind}.png")
+        image.save_png(path)
+        paths.append(path)
+    return "images: " + ", ".join(paths)
 
 
 def is_grid_grey(pixel):

@@ -4,14 +4,13 @@ Usage: merovin_test.py PATH_TO_MEROVIN [TestCase.test_name ...]
 """
 
 import math
-import os
 import sys
 import unittest
 
 sys.dont_write_bytecode = True  # keeps the source tree clean
 import desktop
 from merovin import (BAR_GREY, BAR_HEIGHT, CLIENT_HEIGHT, CLIENT_WIDTH, VIEW_HEIGHT, VIEW_WIDTH,
-                     WHITE, SessionTest, is_grid_grey, view_drawn)
+                     WHITE, SessionTest, failure_images, is_grid_grey, view_drawn)
 
 INDICATOR = (80, 80, 80)
 BLUE, GREEN, RED = "blue", "green", "red"
@@ -127,15 +126,6 @@ def drawn_runs(image, top, height):
 
 
 class MerovinTest(SessionTest):
-    def failure_images(self, actual, diff):
-        """Writes both images beside the test's output; returns a sentence naming them."""
-        paths = []
-        for image, kind in [(actual, "actual"), (diff, "diff")]:
-            path = os.path.abspath(f"{self.id().rsplit('.', 1)[-1]}-{kind}.png")
-            image.save_png(path)
-            paths.append(path)
-        return "images: " + ", ".join(paths)
-
     # Waits
 
     def wait_for_settled(self, what, ready, expected_view=None):
@@ -147,7 +137,7 @@ class MerovinTest(SessionTest):
             if error.image is None or expected_view is None:
                 raise
             diff = self.view(error.image).difference(expected_view)
-            raise AssertionError(f"{error}; {self.failure_images(error.image, diff)}") from None
+            raise AssertionError(f"{error}; {failure_images(self, error.image, diff)}") from None
 
     def view(self, image):
         return image.crop(0, 0, image.width, image.height - BAR_HEIGHT)
@@ -193,7 +183,7 @@ class MerovinTest(SessionTest):
         if missed:
             marks = [(*point, (255, 0, 0) if point in missed else (0, 160, 0))
                      for _, point, _, _ in seen]
-            images = "; " + self.failure_images(image, image.marked(marks))
+            images = "; " + failure_images(self, image, image.marked(marks))
         for name, point, family, pixel in seen:
             with self.subTest(name, at=point):
                 self.assertEqual(colour_family(pixel), family,
@@ -210,7 +200,7 @@ class MerovinTest(SessionTest):
                 marks = [(x + dx, bar_top + y + dy, colour)
                          for runs, colour in [(drawn, (255, 0, 0)), (expected, (0, 160, 0))]
                          for x, y, w, h in runs for dx, dy in [(0, 0), (w - 1, h - 1)]]
-                images = self.failure_images(image, image.marked(marks))
+                images = failure_images(self, image, image.marked(marks))
             self.assertEqual(drawn, expected, images)
         for name, x, colour in DIAL_LETTERS:
             with self.subTest(name):
@@ -237,7 +227,7 @@ class MerovinTest(SessionTest):
             desktop.wait_for("view back at the first image", probe, self.frame_timeout_sec)
         except desktop.TimedOut as error:
             actual = self.window.grab()
-            images = self.failure_images(actual, self.view(actual).difference(first_view))
+            images = failure_images(self, actual, self.view(actual).difference(first_view))
             raise AssertionError(f"{error}; {images}") from None
         self.assertTrue(seen_between, "the view jumped back without showing the way")
 
@@ -325,7 +315,7 @@ class MerovinTest(SessionTest):
         difference = controls_after.max_difference(controls_before)
         images = ""
         if difference > 2:
-            images = "; " + self.failure_images(controls_after,
+            images = "; " + failure_images(self, controls_after,
                                                 controls_after.difference(controls_before))
         self.assertLessEqual(difference, 2, f"controls drawn as before{images}")
         for corner in [(0, 0), (899, 0), (0, 649), (899, 649)]:

@@ -55,7 +55,7 @@ inline QPointF ProjectToPixel(const TPoint3D& p, int width, int height) {
 struct ViewportFixture : testing::Test {
   void Show(int width, int height) {
     window = std::make_unique<QWidget>();
-    viewport = new TViewport3D(window.get());
+    viewport = new TViewport3D(window.get(), nullptr);
     viewport->setGeometry(0, 0, width, height);
     window->resize(width, height);
     window->show();

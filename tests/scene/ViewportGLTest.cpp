@@ -259,23 +259,33 @@ TEST_F(ViewportFixture, AViewSqueezedToNothingDrawsNoFrameAndKeepsItsLastOne) {
   grown.ExpectSameAs(full);
 }
 
-TEST(Viewport3D, WithoutAUsableDeviceTheBackgroundShowsAndTheWindowGoesOn) {
+TEST(Viewport3D, WithoutAUsableDeviceItsAreaSaysWhyOverTheBackgroundAndTheWindowGoesOn) {
   QSurfaceFormat impossible = TViewport3D::DefaultFormat();
   impossible.setVersion(9, 9);
   QWidget window;
   window.setAutoFillBackground(true);
   window.setPalette(QPalette(QColor(0xF1, 0xF1, 0xF1)));
-  auto* viewport = new TViewport3D(&window, impossible);
-  viewport->setGeometry(0, 0, 200, 100);
-  window.resize(200, 100);
+  auto* viewport = new TViewport3D(&window, nullptr, impossible);
+  viewport->setGeometry(0, 0, 400, 100);
+  window.resize(400, 100);
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   EXPECT_TRUE(QTest::qWaitFor([&] { return !viewport->DeviceAvailable(); }, 5000));
+  // What was asked for, and what the device offered instead.
+  EXPECT_THAT(
+      viewport->Failure().toStdString(),
+      testing::MatchesRegex("The 3D view needs OpenGL 9\\.9 core; found OpenGL [0-9]\\.[0-9]"));
   viewport->RequestRedraw();  // asks nothing of a device that is not there
-  window.resize(300, 150);
-  viewport->resize(300, 150);
+  window.resize(500, 150);
+  viewport->resize(500, 150);
   const QImage image = window.grab().toImage();
-  EXPECT_EQ(image.pixel(150, 75), 0xFFF1F1F1u);
+  int text = 0;
+  for (int x = 0; x < 500; ++x) {
+    EXPECT_EQ(image.pixel(x, 5), 0xFFF1F1F1u) << x;
+    EXPECT_EQ(image.pixel(x, 145), 0xFFF1F1F1u) << x;
+    text += image.pixel(x, 75) != 0xFFF1F1F1u;
+  }
+  EXPECT_GT(text, 20) << "no line of text across the view's middle";
   EXPECT_TRUE(viewport->Image().isNull());
   EXPECT_TRUE(window.isVisible());
 }

@@ -1,0 +1,160 @@
+#include "RenderDevice.h"
+
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
+#include <algorithm>
+#include <stdexcept>
+
+#include "RenderedView.h"
+
+namespace merovin {
+
+namespace {
+
+QString VersionText(const QSurfaceFormat& format) {
+  return QStringLiteral("OpenGL %1.%2").arg(format.majorVersion()).arg(format.minorVersion());
+}
+
+[[noreturn]] void Refuse(const QString& found) {
+  throw std::runtime_error(found.simplified().toStdString());
+}
+
+int Integer(QOpenGLFunctions_3_3_Core& gl, GLenum name) {
+  GLint value = 0;
+  gl.glGetIntegerv(name, &value);
+  return value;
+}
+
+}  // namespace
+
+TRenderDevice::TRenderDevice(QObject& owner, QScreen* screen, const QSurfaceFormat& format,
+                             const TMakeRenderer& makeRenderer)
+    : m_context(new QOpenGLContext(&owner)) {
+  try {
+    Open(screen, format, makeRenderer);
+  } catch (...) {
+    if (QOpenGLContext::currentContext() == m_context)
+      m_context->doneCurrent();
+    m_context->deleteLater();
+    throw;
+  }
+  m_releaseBeforeContextGoes =
+      QObject::connect(m_context, &QOpenGLContext::aboutToBeDestroyed, [this] { ReleaseGl(); });
+}
+
+void TRenderDevice::Open(QScreen* screen, const QSurfaceFormat& format,
+                         const TMakeRenderer& makeRenderer) {
+  m_context->setFormat(format);
+  if (!m_context->create())
+    Refuse(QStringLiteral("the platform offers no OpenGL"));
+  qCDebug(lcView, "context");
+  const QSurfaceFormat actual = m_context->format();
+  if (std::pair(actual.majorVersion(), actual.minorVersion()) <
+      std::pair(format.majorVersion(), format.minorVersion())) {
+    Refuse(QStringLiteral("found %1").arg(VersionText(actual)));
+  }
+  m_surface = std::make_unique<QOffscreenSurface>(screen);
+  m_surface->setFormat(actual);
+  m_surface->create();
+  if (!m_surface->isValid() || !m_context->makeCurrent(m_surface.get()))
+    Refuse(QStringLiteral("found %1, but could not draw with it").arg(VersionText(actual)));
+  qCDebug(lcView, "current");
+  try {
+    if (!m_gl.initializeOpenGLFunctions())
+      throw std::runtime_error("its functions could not be resolved");
+    m_samples = std::clamp(Integer(m_gl, GL_MAX_SAMPLES), 1, std::max(format.samples(), 1));
+    // The colour image is a texture, the depth a renderbuffer, and both are drawn through the
+    // viewport.
+    GLint viewport[2] = {};
+    m_gl.glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
+    m_maxSidePx = std::min({Integer(m_gl, GL_MAX_RENDERBUFFER_SIZE),
+                            Integer(m_gl, GL_MAX_TEXTURE_SIZE), viewport[0], viewport[1]});
+    m_renderer = makeRenderer(m_gl);
+  } catch (const std::exception& error) {
+    Refuse(QStringLiteral("found %1, but %2")
+               .arg(VersionText(actual), QString::fromUtf8(error.what()).trimmed()));
+  }
+  m_context->doneCurrent();
+  qCDebug(lcView, "device");
+}
+
+TRenderDevice::~TRenderDevice() {
+  QObject::disconnect(m_releaseBeforeContextGoes);
+  ReleaseGl();
+  if (m_context)
+    m_context->deleteLater();
+}
+
+void TRenderDevice::ReleaseGl() {
+  if (!m_renderer && !m_drawn && !m_resolved)
+    return;
+  // A lost context cannot be made current; its objects then go with it.
+  const bool current = m_context && m_surface && m_context->makeCurrent(m_surface.get());
+  m_renderer.reset();
+  m_drawn.reset();
+  m_resolved.reset();
+  m_framebuffersPlan = {};
+  if (current)
+    m_context->doneCurrent();
+}
+
+std::optional<TDrawingPlan> TRenderDevice::Draw(QSize wantedPx, std::int64_t budgetBytes,
+                                                QImage& image) {
+  if (!m_context || !m_renderer || !m_context->makeCurrent(m_surface.get()))
+    return std::nullopt;
+  const struct TDoneCurrent {
+    QOpenGLContext& context;
+    ~TDoneCurrent() { context.doneCurrent(); }
+  } done{*m_context};
+  MakeFramebuffers(PlanDrawing(wantedPx, m_samples, {m_maxSidePx, budgetBytes}));
+  const TDrawingPlan plan = m_framebuffersPlan;
+  const int widthPx = plan.SizePx.width(), heightPx = plan.SizePx.height();
+  QOpenGLFramebufferObject& target = m_drawn ? *m_drawn : *m_resolved;
+  target.bind();
+  m_renderer->Render(widthPx, heightPx);
+  qCDebug(lcView, "drawn");
+  if (m_drawn)
+    QOpenGLFramebufferObject::blitFramebuffer(m_resolved.get(), m_drawn.get());
+  m_resolved->bind();
+  if (image.size() != plan.SizePx)
+    image = QImage(plan.SizePx, QImage::Format_RGB32);
+  // The picture is drawn top row first, so the rows arrive in the image's order.
+  m_gl.glReadPixels(0, 0, widthPx, heightPx, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, image.bits());
+  m_resolved->release();
+  // A reset while drawing leaves nothing worth showing.
+  if (!m_context->isValid())
+    return std::nullopt;
+  return plan;
+}
+
+void TRenderDevice::MakeFramebuffers(TDrawingPlan plan) {
+  if (m_resolved && plan == m_framebuffersPlan)
+    return;
+  for (;;) {
+    m_drawn.reset();
+    m_resolved.reset();
+    QOpenGLFramebufferObjectFormat drawn;
+    drawn.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
+    if (plan.Samples > 1) {
+      drawn.setSamples(plan.Samples);
+      m_drawn = std::make_unique<QOpenGLFramebufferObject>(plan.SizePx, drawn);
+      m_resolved = std::make_unique<QOpenGLFramebufferObject>(plan.SizePx);
+    } else {
+      m_resolved = std::make_unique<QOpenGLFramebufferObject>(plan.SizePx, drawn);
+    }
+    if ((!m_drawn || m_drawn->isValid()) && m_resolved->isValid())
+      break;
+    const TDrawingPlan cheaper = CheaperDrawing(plan);
+    if (cheaper == plan) {
+      m_drawn.reset();
+      m_resolved.reset();
+      throw std::runtime_error("the 3D device could not make even a one-pixel framebuffer");
+    }
+    plan = cheaper;
+  }
+  m_framebuffersPlan = plan;
+  qCDebug(lcView, "framebuffers");
+}
+
+}  // namespace merovin

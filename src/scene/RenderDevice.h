@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QImage>
+#include <QMetaObject>
+#include <QOpenGLFunctions_3_3_Core>
+#include <QPointer>
+#include <QSurfaceFormat>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "DrawingPlan.h"
+#include "Renderer.h"
+
+class QOffscreenSurface;
+class QOpenGLContext;
+class QOpenGLFramebufferObject;
+class QScreen;
+
+namespace merovin {
+
+// The OpenGL device a view draws with: a context on an off-screen surface, the view's renderer and
+// the framebuffers it draws into. Its GL objects go with the context current, before the context
+// goes, however it goes: with the device, or taken away by the driver or anyone else.
+class TRenderDevice {
+ public:
+  using TMakeRenderer = std::function<std::unique_ptr<TRenderer>(QOpenGLFunctions_3_3_Core&)>;
+
+  // Makes the context as a child of `owner`, its surface on `screen`, and the renderer with the
+  // context current. Throws std::runtime_error saying what was found when the device cannot serve.
+  TRenderDevice(QObject& owner, QScreen* screen, const QSurfaceFormat& format,
+                const TMakeRenderer& makeRenderer);
+  ~TRenderDevice();
+  TRenderDevice(const TRenderDevice&) = delete;
+  TRenderDevice& operator=(const TRenderDevice&) = delete;
+
+  // Samples per pixel that a picture gets where memory allows: as many as asked that the device
+  // offers.
+  int Samples() const { return m_samples; }
+
+  // Draws one picture of wantedPx device pixels, or fewer within `budgetBytes` (the returned plan
+  // tells), into `image`. Nothing when the device is lost or gone: it must then be made anew.
+  std::optional<TDrawingPlan> Draw(QSize wantedPx, std::int64_t budgetBytes, QImage& image);
+
+ private:
+  void Open(QScreen* screen, const QSurfaceFormat& format, const TMakeRenderer& makeRenderer);
+  void ReleaseGl();
+  void MakeFramebuffers(TDrawingPlan plan);
+
+  QPointer<QOpenGLContext> m_context;
+  std::unique_ptr<QOffscreenSurface> m_surface;
+  QMetaObject::Connection m_releaseBeforeContextGoes;
+  QOpenGLFunctions_3_3_Core m_gl;
+  std::unique_ptr<TRenderer> m_renderer;
+  std::unique_ptr<QOpenGLFramebufferObject> m_drawn;
+  std::unique_ptr<QOpenGLFramebufferObject> m_resolved;
+  TDrawingPlan m_framebuffersPlan;
+  int m_samples = 1;
+  int m_maxSidePx = 0;
+};
+
+}  // namespace merovin
