@@ -2,18 +2,13 @@
 
 #include <QWidget>
 
-#include "RenderedView.h"
-
 namespace merovin::bench {
 
-// A view made as the program makes its own (same format, same kind of widget) that only clears to
-// white.
-class TClearView : public TRenderedView {
- public:
-  explicit TClearView(QWidget* parent);
-
- protected:
-  std::unique_ptr<TRenderer> MakeRenderer(QOpenGLFunctions_3_3_Core& gl) override;
+// How a floor's view is built. Each only clears to white at four samples per pixel.
+enum class TFloorView {
+  kRendered,  // the program's own structure: drawn off screen, read back, painted as a widget
+  kGlWidget,  // a QOpenGLWidget: the window composed through OpenGL
+  kGlWindow,  // a QOpenGLWindow embedded as a native child window
 };
 
 // The floor every whole-process figure is read against: a bare window with the program's client
@@ -24,13 +19,13 @@ class TFloorForm : public QWidget {
   static constexpr int kClientHeight = 552;
   static constexpr int kBarHeight = 50;
 
-  TFloorForm();
+  explicit TFloorForm(TFloorView view);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  TClearView* m_view;  // owned by this form
+  QWidget* m_view;  // owned by this form
 };
 
 }  // namespace merovin::bench

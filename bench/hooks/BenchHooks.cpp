@@ -2,13 +2,20 @@
 
 #include <unistd.h>
 
-#include <QCoreApplication>
+#ifdef MEROVIN_BENCH_XCB
+#include <xcb/xcb.h>
+#endif
+
 #include <QEvent>
+#include <QGuiApplication>
+#include <QOpenGLWidget>
+#include <QOpenGLWindow>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <string>
@@ -43,6 +50,18 @@ long StatusKiB(const std::string& field) {
   return -1;
 }
 
+// Waits until the display server has handled every request sent so far, the picture's among them.
+void RoundTrip() {
+#ifdef MEROVIN_BENCH_XCB
+  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (x11 == nullptr)
+    return;
+  xcb_connection_t* connection = x11->connection();
+  // NOLINTNEXTLINE(cppcoreguidelines-no-malloc): xcb hands its replies over to be freed
+  free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+#endif
+}
+
 }  // namespace
 
 void Mark(const char* name) {
@@ -57,6 +76,68 @@ void ReportAndExit() {
   _exit(0);
 }
 
+std::optional<TMeasuredView> TMeasuredView::Of(QObject* object) {
+  if (qobject_cast<TRenderedView*>(object))
+    return TMeasuredView(object, TKind::kRendered);
+  if (qobject_cast<QOpenGLWidget*>(object))
+    return TMeasuredView(object, TKind::kGlWidget);
+  if (qobject_cast<QOpenGLWindow*>(object))
+    return TMeasuredView(object, TKind::kGlWindow);
+  return std::nullopt;
+}
+
+QWindow* TMeasuredView::ExposedWindow() const {
+  if (m_kind == TKind::kGlWindow)
+    return static_cast<QWindow*>(m_object);
+  return static_cast<QWidget*>(m_object)->window()->windowHandle();
+}
+
+QObject& TMeasuredView::UpdateTarget() const {
+  // A widget's update request goes to its window.
+  if (m_kind == TKind::kGlWindow)
+    return *m_object;
+  return *static_cast<QWidget*>(m_object)->window();
+}
+
+void TMeasuredView::RequestPicture() const {
+  switch (m_kind) {
+    case TKind::kRendered:
+      static_cast<TRenderedView*>(m_object)->RequestRedraw();
+      return;
+    case TKind::kGlWidget:
+      static_cast<QOpenGLWidget*>(m_object)->update();
+      return;
+    case TKind::kGlWindow:
+      static_cast<QOpenGLWindow*>(m_object)->update();
+      return;
+  }
+}
+
+void TMeasuredView::OnPresented(QObject* context, std::function<void()> presented) const {
+  // After the signal, from the event loop: the rendered widget's picture is flushed to the window
+  // once its paint returns.
+  auto present = [context, presented = std::move(presented)] {
+    QTimer::singleShot(0, context, [presented] {
+      RoundTrip();
+      presented();
+    });
+  };
+  switch (m_kind) {
+    case TKind::kRendered:
+      QObject::connect(static_cast<TRenderedView*>(m_object), &TRenderedView::FrameFinished,
+                       context, present);
+      return;
+    case TKind::kGlWidget:
+      QObject::connect(static_cast<QOpenGLWidget*>(m_object), &QOpenGLWidget::frameSwapped, context,
+                       present);
+      return;
+    case TKind::kGlWindow:
+      QObject::connect(static_cast<QOpenGLWindow*>(m_object), &QOpenGLWindow::frameSwapped, context,
+                       present);
+      return;
+  }
+}
+
 void TViewWatch::Install(TFound found) {
   QCoreApplication* application = QCoreApplication::instance();
   application->installEventFilter(new TViewWatch(application, std::move(found)));
@@ -67,10 +148,8 @@ TViewWatch::TViewWatch(QObject* application, TFound found)
 
 bool TViewWatch::eventFilter(QObject* watched, QEvent* event) {
   if (!m_view) {
-    if (auto* view = qobject_cast<TRenderedView*>(watched)) {
-      m_view = view;
-      m_found(*view);
-    }
+    if ((m_view = TMeasuredView::Of(watched)))
+      m_found(*m_view);
   }
   if (!m_shown && event->type() == QEvent::Show && watched->isWidgetType() &&
       static_cast<QWidget*>(watched)->isWindow()) {
@@ -78,18 +157,17 @@ bool TViewWatch::eventFilter(QObject* watched, QEvent* event) {
     Mark("shown");
   }
   if (!m_exposed && event->type() == QEvent::Expose && m_view &&
-      watched == m_view->window()->windowHandle()) {
+      watched == m_view->ExposedWindow()) {
     m_exposed = true;
     Mark("exposed");
   }
   return false;
 }
 
-TFrameRun::TFrameRun(TRenderedView& view, int count, TStep step)
-    : QObject(&view), m_count(count), m_step(std::move(step)) {
-  // A widget's update request goes to its window.
-  view.window()->installEventFilter(this);
-  connect(&view, &TRenderedView::FrameFinished, this, &TFrameRun::Finished);
+TFrameRun::TFrameRun(const TMeasuredView& view, int count, TStep step)
+    : QObject(&view.Object()), m_count(count), m_step(std::move(step)) {
+  view.UpdateTarget().installEventFilter(this);
+  view.OnPresented(this, [this] { Presented(); });
 }
 
 bool TFrameRun::eventFilter(QObject*, QEvent* event) {
@@ -98,7 +176,7 @@ bool TFrameRun::eventFilter(QObject*, QEvent* event) {
   return false;
 }
 
-void TFrameRun::Finished() {
+void TFrameRun::Presented() {
   switch (m_phase) {
     case TPhase::kFirstFrame:
       m_phase = TPhase::kSettling;
@@ -117,9 +195,7 @@ void TFrameRun::Finished() {
                 static_cast<double>(ProcessCpuNs() - m_cpuStartNs) / 1e6 / m_count);
     ReportAndExit();
   }
-  // The next step from the event loop, not from inside the view's frame.
-  QMetaObject::invokeMethod(
-      this, [this] { m_step(m_done + 1); }, Qt::QueuedConnection);
+  m_step(m_done + 1);
 }
 
 void TFrameRun::Begin() {

@@ -3,10 +3,9 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <functional>
+#include <optional>
 
-namespace merovin {
-class TRenderedView;
-}
+class QWindow;
 
 namespace merovin::bench {
 
@@ -19,12 +18,38 @@ void Mark(const char* name);
 // with exit code 0: no teardown is measured.
 [[noreturn]] void ReportAndExit();
 
+// A view under measurement, whichever way it is built: the program's rendered widget, a
+// QOpenGLWidget or an embedded QOpenGLWindow.
+class TMeasuredView {
+ public:
+  // The view `object` is, if it is one of those.
+  static std::optional<TMeasuredView> Of(QObject* object);
+
+  QObject& Object() const { return *m_object; }
+  // The window whose expose shows the view first.
+  QWindow* ExposedWindow() const;
+  // What receives the update request that starts the view's next picture.
+  QObject& UpdateTarget() const;
+  // Asks for a new picture.
+  void RequestPicture() const;
+  // Calls `presented` after each picture the view finishes, once it has reached the display
+  // server: painted, flushed, and confirmed by a round trip. Connected as long as `context` lives.
+  void OnPresented(QObject* context, std::function<void()> presented) const;
+
+ private:
+  enum class TKind { kRendered, kGlWidget, kGlWindow };
+  TMeasuredView(QObject* object, TKind kind) : m_object(object), m_kind(kind) {}
+
+  QObject* m_object;
+  TKind m_kind;
+};
+
 // Watches every event of the application: marks the first show of a top-level widget ("shown")
 // and the first expose of the view's window ("exposed"), and hands the view to the callback at the
-// first event it receives, before its first frame.
+// first event it receives, before its first picture.
 class TViewWatch : public QObject {
  public:
-  using TFound = std::function<void(TRenderedView& view)>;
+  using TFound = std::function<void(const TMeasuredView& view)>;
 
   // For a startup function: watches the application being made, as long as it lives.
   static void Install(TFound found);
@@ -36,21 +61,21 @@ class TViewWatch : public QObject {
   TViewWatch(QObject* application, TFound found);
 
   TFound m_found;
-  TRenderedView* m_view = nullptr;
+  std::optional<TMeasuredView> m_view;
   bool m_shown = false;
   bool m_exposed = false;
 };
 
-// Times `count` frames of a view once it has shown its first frame and settled: each frame is
-// started by step(i), i from 1, and awaited until finished. Writes the means per frame of the time
-// from step to finish ("frame_ms"), of the time from the window's update request to the finish
+// Times `count` pictures of a view once it has presented its first and settled: each is started
+// by step(i), i from 1, and awaited until presented. Writes the means per picture of the time from
+// step to presentation ("frame_ms"), of the time from the update request to the presentation
 // ("render_ms") and of the process's CPU time, all its threads ("cpu_ms"), then ReportAndExit.
 // Owned by the view.
 class TFrameRun : public QObject {
  public:
   using TStep = std::function<void(int step)>;
 
-  TFrameRun(TRenderedView& view, int count, TStep step);
+  TFrameRun(const TMeasuredView& view, int count, TStep step);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -58,7 +83,7 @@ class TFrameRun : public QObject {
  private:
   enum class TPhase { kFirstFrame, kSettling, kRunning };
 
-  void Finished();
+  void Presented();
   void Begin();
 
   int m_count;

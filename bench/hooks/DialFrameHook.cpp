@@ -12,7 +12,7 @@ constexpr int kSteps = 36;
 constexpr int kStepDeg = 10;
 
 void TimeDialFrames() {
-  TViewWatch::Install([](TRenderedView& view) {
+  TViewWatch::Install([](const TMeasuredView& view) {
     new TFrameRun(view, kSteps, [](int step) {
       auto* form = dynamic_cast<TfrmMain*>(TApplication::Current().MainForm());
       form->ArcDial_X->SetValue(static_cast<float>(kStepDeg * step));

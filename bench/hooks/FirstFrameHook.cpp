@@ -1,5 +1,5 @@
-// Ends the process right after the view's first frame is presented, with the time marks of the
-// way there and the peak resident memory.
+// Ends the process right after the view's first picture has reached the display server, with the
+// time marks of the way there and the peak resident memory.
 #include <QCoreApplication>
 #include <cstdio>
 #include <cstring>
@@ -28,11 +28,11 @@ void MarkViewSteps(QtMsgType type, const QMessageLogContext& context, const QStr
 
 void WatchFirstFrame() {
   Mark("application");
-  TViewWatch::Install([](TRenderedView& view) {
+  TViewWatch::Install([](const TMeasuredView& view) {
     // Not before: the application installs a handler of its own while it is being made.
     qInstallMessageHandler(MarkViewSteps);
     QLoggingCategory::setFilterRules(QStringLiteral("%1.debug=true").arg(lcView().categoryName()));
-    QObject::connect(&view, &TRenderedView::FrameFinished, &view, [] {
+    view.OnPresented(&view.Object(), [] {
       Mark("frame");
       ReportAndExit();
     });

@@ -1,8 +1,7 @@
-// Asks the view for 36 frames, one after the other, timing each.
+// Asks the view for 36 pictures, one after the other, timing each.
 #include <QCoreApplication>
 
 #include "BenchHooks.h"
-#include "RenderedView.h"
 
 namespace merovin::bench {
 namespace {
@@ -10,8 +9,8 @@ namespace {
 constexpr int kFrames = 36;
 
 void TimeUpdateFrames() {
-  TViewWatch::Install([](TRenderedView& view) {
-    new TFrameRun(view, kFrames, [&view](int) { view.RequestRedraw(); });
+  TViewWatch::Install([](const TMeasuredView& view) {
+    new TFrameRun(view, kFrames, [view](int) { view.RequestPicture(); });
   });
 }
 Q_COREAPP_STARTUP_FUNCTION(TimeUpdateFrames)

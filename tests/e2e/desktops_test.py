@@ -286,7 +286,8 @@ WITHOUT_OPENGL = [
 
 
 class NoOpenGLTest(unittest.TestCase):
-    """On the plain X display: the window comes up, the bar works, the view shows the background."""
+    """On the plain X display: the window comes up, the bar works, the view shows the background
+    and, across its middle, why it cannot draw."""
 
     binary = None
 
@@ -303,12 +304,17 @@ class NoOpenGLTest(unittest.TestCase):
             desktop.wait_for("the window", lambda: self.find_window(session), START_TIMEOUT_SEC)
             window = session.window
 
-            def background_and_bar(image):
-                view = image.crop(0, 0, VIEW_WIDTH, VIEW_HEIGHT)
-                return (set(view.pixels()) == {BAR_GREY}
-                        and image.pixel(*X_INDICATOR_AT_0) == INDICATOR)
-            window.wait_for_settled("the background in the view's place, the bar drawn",
-                                    background_and_bar, START_TIMEOUT_SEC)
+            def background_reason_and_bar(image):
+                middle = VIEW_HEIGHT // 2
+                above = image.crop(0, 0, VIEW_WIDTH, middle - 20)
+                below = image.crop(0, middle + 20, VIEW_WIDTH, VIEW_HEIGHT - middle - 20)
+                text = [p for p in image.crop(0, middle - 10, VIEW_WIDTH, 20).pixels()
+                        if max(p) < 128]
+                return (set(above.pixels()) == set(below.pixels()) == {BAR_GREY}
+                        and len(text) > 50 and image.pixel(*X_INDICATOR_AT_0) == INDICATOR)
+            window.wait_for_settled(
+                "the background in the view's place with a line of text, the bar drawn",
+                background_reason_and_bar, START_TIMEOUT_SEC)
             # The bar works: the X dial turns to 90.
             window.drag([X_DIAL_CENTRE, (X_DIAL_CENTRE[0] + 14, X_DIAL_CENTRE[1]),
                          (X_DIAL_CENTRE[0], X_DIAL_CENTRE[1] - 15)])
@@ -323,9 +329,9 @@ class NoOpenGLTest(unittest.TestCase):
             status = session.end(EXIT_TIMEOUT_SEC)
         self.assertEqual(status, 0, session.output)
         self.assertEqual(session.leftovers, [], "processes the program left running")
-        reasons = [line for line in session.output.splitlines() if "no 3D view" in line]
+        reasons = [line for line in session.output.splitlines() if "3D view" in line]
         self.assertEqual(len(reasons), 1, session.output)
-        self.assertIn("OpenGL 3.3 core was asked for", reasons[0])
+        self.assertIn("the 3D view needs OpenGL 3.3 core; ", reasons[0])
 
     @staticmethod
     def find_window(session):
