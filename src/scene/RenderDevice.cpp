@@ -114,14 +114,17 @@ std::optional<TDrawingPlan> TRenderDevice::Draw(QSize wantedPx, std::int64_t bud
   target.bind();
   m_renderer->Render(widthPx, heightPx);
   qCDebug(lcView, "drawn");
-  if (m_drawn)
+  if (m_drawn) {
     QOpenGLFramebufferObject::blitFramebuffer(m_resolved.get(), m_drawn.get());
+    qCDebug(lcView, "resolved");
+  }
   m_resolved->bind();
   if (image.size() != plan.SizePx)
     image = QImage(plan.SizePx, QImage::Format_RGB32);
   // The picture is drawn top row first, so the rows arrive in the image's order.
   m_gl.glReadPixels(0, 0, widthPx, heightPx, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, image.bits());
   m_resolved->release();
+  qCDebug(lcView, "read");
   // A reset while drawing leaves nothing worth showing.
   if (!m_context->isValid())
     return std::nullopt;

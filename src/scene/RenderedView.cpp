@@ -78,8 +78,10 @@ void TRenderedView::paintEvent(QPaintEvent*) {
     return;
   }
   PaintPicture(painter);
-  if (drawn)
+  if (drawn) {
+    qCDebug(lcView, "painted");
     emit FrameFinished();
+  }
 }
 
 bool TRenderedView::Draw(QSize wantedPx, qreal ratio) {
