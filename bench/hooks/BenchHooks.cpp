@@ -6,8 +6,8 @@
 #include <xcb/xcb.h>
 #endif
 
+#include <QApplication>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QOpenGLWidget>
 #include <QOpenGLWindow>
 #include <QTimer>
@@ -113,6 +113,24 @@ void TMeasuredView::RequestPicture() const {
   }
 }
 
+bool TMeasuredView::ResizeTo(QSize size) const {
+  QSize viewSize;
+  QWidget* form = nullptr;
+  if (m_kind == TKind::kGlWindow) {
+    viewSize = static_cast<QWindow*>(m_object)->size();
+    // The window's container belongs to the one form shown.
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      form = widget->isVisible() ? widget : form;
+  } else {
+    viewSize = static_cast<QWidget*>(m_object)->size();
+    form = static_cast<QWidget*>(m_object)->window();
+  }
+  if (size == viewSize)
+    return false;
+  form->resize(form->size() + size - viewSize);
+  return true;
+}
+
 void TMeasuredView::OnPresented(QObject* context, std::function<void()> presented) const {
   // After the signal, from the event loop: the rendered widget's picture is flushed to the window
   // once its paint returns.
@@ -165,7 +183,7 @@ bool TViewWatch::eventFilter(QObject* watched, QEvent* event) {
 }
 
 TFrameRun::TFrameRun(const TMeasuredView& view, int count, TStep step)
-    : QObject(&view.Object()), m_count(count), m_step(std::move(step)) {
+    : QObject(&view.Object()), m_view(view), m_count(count), m_step(std::move(step)) {
   view.UpdateTarget().installEventFilter(this);
   view.OnPresented(this, [this] { Presented(); });
 }
@@ -179,6 +197,16 @@ bool TFrameRun::eventFilter(QObject*, QEvent* event) {
 void TFrameRun::Presented() {
   switch (m_phase) {
     case TPhase::kFirstFrame:
+      if (const QStringList size = qEnvironmentVariable("MEROVIN_BENCH_VIEW_SIZE").split('x');
+          size.size() == 2 && m_view.ResizeTo({size[0].toInt(), size[1].toInt()})) {
+        m_phase = TPhase::kResizing;
+        m_clock.start();
+        return;
+      }
+      [[fallthrough]];
+    case TPhase::kResizing:
+      if (m_phase == TPhase::kResizing)
+        std::printf("resize_ms %.3f\n", static_cast<double>(m_clock.nsecsElapsed()) / 1e6);
       m_phase = TPhase::kSettling;
       QTimer::singleShot(kSettleMs, this, &TFrameRun::Begin);
       return;

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QSize>
 #include <functional>
 #include <optional>
 
@@ -32,6 +33,8 @@ class TMeasuredView {
   QObject& UpdateTarget() const;
   // Asks for a new picture.
   void RequestPicture() const;
+  // Resizes the view's window so that the view takes `size`; false when it has that size already.
+  bool ResizeTo(QSize size) const;
   // Calls `presented` after each picture the view finishes, once it has reached the display
   // server: painted, flushed, and confirmed by a round trip. Connected as long as `context` lives.
   void OnPresented(QObject* context, std::function<void()> presented) const;
@@ -66,10 +69,12 @@ class TViewWatch : public QObject {
   bool m_exposed = false;
 };
 
-// Times `count` pictures of a view once it has presented its first and settled: each is started
-// by step(i), i from 1, and awaited until presented. Writes the means per picture of the time from
-// step to presentation ("frame_ms"), of the time from the update request to the presentation
-// ("render_ms") and of the process's CPU time, all its threads ("cpu_ms"), then ReportAndExit.
+// Times `count` pictures of a view once it has presented its first and settled, at the size that
+// MEROVIN_BENCH_VIEW_SIZE gives (e.g. "1920x1080"), if any: each is started by step(i), i from 1,
+// and awaited until presented. Writes the time from the resize to its picture's presentation
+// ("resize_ms", where it resized), the means per picture of the time from step to presentation
+// ("frame_ms"), of the time from the update request to the presentation ("render_ms") and of the
+// process's CPU time, all its threads ("cpu_ms"), then ReportAndExit.
 // Owned by the view.
 class TFrameRun : public QObject {
  public:
@@ -81,11 +86,12 @@ class TFrameRun : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  enum class TPhase { kFirstFrame, kSettling, kRunning };
+  enum class TPhase { kFirstFrame, kResizing, kSettling, kRunning };
 
   void Presented();
   void Begin();
 
+  TMeasuredView m_view;
   int m_count;
   TStep m_step;
   TPhase m_phase = TPhase::kFirstFrame;
