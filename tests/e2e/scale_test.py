@@ -94,7 +94,9 @@ class ScaledViewTest(unittest.TestCase):
         return ScaledViewTest.references[client_size]
 
     def assert_edges_drawn(self, image):
-        """No undrawn pixel in the view's first and last rows and columns, nor anywhere in it."""
+        """The picture reaches the view's first and last rows and columns: nothing undrawn there,
+        nor anywhere in the view, and each edge mostly the scene's white, not the window's grey
+        background showing under a picture that stops short."""
         view = drawn_view(image)
         right, bottom = view.width - 1, view.height - 1
         edges = {"top row": [(x, 0) for x in range(view.width)],
@@ -103,12 +105,15 @@ class ScaledViewTest(unittest.TestCase):
                  "right column": [(right, y) for y in range(view.height)]}
         for edge, points in edges.items():
             undrawn = [p for p in points if view.pixel(*p) == UNDRAWN]
+            white = sum(view.pixel(*p) == WHITE for p in points)
             with self.subTest(edge):
                 images = ""
-                if undrawn:
-                    images = "; " + failure_images(self, 
-                        image, image.marked([(x, y, (255, 0, 0)) for x, y in undrawn[:50]]))
+                if undrawn or 2 * white < len(points):
+                    images = "; " + failure_images(self, image, image.marked(
+                        [(x, y, (255, 0, 0)) for x, y in (undrawn or points)[:50]]))
                 self.assertEqual(undrawn[:5], [], f"{len(undrawn)} undrawn pixels{images}")
+                self.assertGreater(2 * white, len(points),
+                                   f"only {white} of {len(points)} pixels white{images}")
         self.assertFalse(view.has_pixel(UNDRAWN), "undrawn pixels inside the view")
 
     def assert_same_scene_as_at_scale_1(self, image, scale, client_size):
