@@ -1,6 +1,7 @@
 #include "ArcDial.h"
 
 #include <QAccessible>
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -32,13 +33,22 @@ float PointerAngle(QPointF pos, QSizeF size) {
   return static_cast<float>(dy >= 0 ? -a : a);
 }
 
+// stepDeg further round the dial, as a pointer going round would give it: past 180 comes -170.
+float Stepped(float valueDeg, float stepDeg) {
+  const float next = valueDeg + stepDeg;
+  if (next > TArcDial::kMaximumValue)
+    return next - 360;
+  if (next < TArcDial::kMinimumValue)
+    return next + 360;
+  return next;
+}
+
 }  // namespace
 
 TArcDial::TArcDial(QWidget* parent, TAnimationClock& clock)
     : THoverControl(parent, "TArcDial", clock) {
   // Before anything asks: Qt keeps the first interface made for a widget.
   QAccessible::installFactory(&AccessibleFactory<TArcDial, TAccessibleArcDial>);
-  setFocusPolicy(Qt::NoFocus);
   DescribeValue();
 }
 
@@ -49,8 +59,16 @@ void TArcDial::ValueChanged() {
   update();
 }
 
+void TArcDial::SetAccessibleRemark(const QString& remark) {
+  m_remark = remark;
+  DescribeValue();
+}
+
 void TArcDial::DescribeValue() {
-  setAccessibleDescription(QString("%1 degrees").arg(static_cast<double>(Value())));
+  QString description = QString("%1 degrees").arg(static_cast<double>(AccessibleValue()));
+  if (!m_remark.isEmpty())
+    description += "; " + m_remark;
+  setAccessibleDescription(description);
 }
 
 void TArcDial::mousePressEvent(QMouseEvent* event) {
@@ -73,6 +91,25 @@ void TArcDial::mouseReleaseEvent(QMouseEvent*) {
   // The drag's last value once more, for a handler that waits for the release.
   if (Value() != m_valueAtPress)
     RaiseChange();
+}
+
+void TArcDial::keyPressEvent(QKeyEvent* event) {
+  // Only a focused dial hears keys, and only an assistive technology lets it take the focus.
+  switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+      SetValue(Stepped(Value(), Frequency()));
+      break;
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+      SetValue(Stepped(Value(), -Frequency()));
+      break;
+    case Qt::Key_Home:
+      SetValue(0);
+      break;
+    default:
+      THoverControl::keyPressEvent(event);
+  }
 }
 
 void TArcDial::Draw() {
