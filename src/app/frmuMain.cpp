@@ -163,15 +163,9 @@ TfrmMain::TfrmMain(TAnimationClock& clock) {
     };
   }
   TAccessibleAxisFrame::FrameTurned(*this);
-  // Tab from the start still reaches Button1 first; the dials and the view follow it only while
-  // an assistive technology lets them take the focus.
-  m_viewFocus = std::make_unique<TAssistedFocus>(*Viewport3D1);
-  QWidget* previous = Button1;
-  for (QWidget* next :
-       std::initializer_list<QWidget*>{ArcDial_X, ArcDial_Y, ArcDial_Z, Viewport3D1}) {
-    setTabOrder(previous, next);
-    previous = next;
-  }
+  // Tab from the start still reaches Button1 first.
+  m_assistedFocus = std::make_unique<TAssistedFocus>(
+      *Button1, std::vector<QWidget*>{ArcDial_X, ArcDial_Y, ArcDial_Z, Viewport3D1});
   Button1->OnClick = [this](TObject* sender) { Button1Click(sender); };
 }
 

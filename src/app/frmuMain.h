@@ -71,8 +71,8 @@ class TfrmMain : public TForm, public TRotationHandlers<TfrmMain> {
   // Components that are not widgets; the form owns them.
   std::unique_ptr<TStyleBook> m_styleBook;
   std::vector<std::unique_ptr<TFloatAnimation>> m_animations;
-  // The view is read by Tab after the dials while an assistive technology is active.
-  std::unique_ptr<TAssistedFocus> m_viewFocus;
+  // Tab reaches the dials and the view after Button1 while an assistive technology is active.
+  std::unique_ptr<TAssistedFocus> m_assistedFocus;
 };
 
 }  // namespace merovin

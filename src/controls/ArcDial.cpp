@@ -49,6 +49,7 @@ TArcDial::TArcDial(QWidget* parent, TAnimationClock& clock)
     : THoverControl(parent, "TArcDial", clock) {
   // Before anything asks: Qt keeps the first interface made for a widget.
   QAccessible::installFactory(&AccessibleFactory<TArcDial, TAccessibleArcDial>);
+  setFocusPolicy(Qt::NoFocus);
   DescribeValue();
 }
 
@@ -94,7 +95,11 @@ void TArcDial::mouseReleaseEvent(QMouseEvent*) {
 }
 
 void TArcDial::keyPressEvent(QKeyEvent* event) {
-  // Only a focused dial hears keys, and only an assistive technology lets it take the focus.
+  // Keys sent straight to an unfocused dial, as a test may, turn nothing either.
+  if (!hasFocus()) {
+    THoverControl::keyPressEvent(event);
+    return;
+  }
   switch (event->key()) {
     case Qt::Key_Up:
     case Qt::Key_Right:

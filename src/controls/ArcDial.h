@@ -2,7 +2,6 @@
 
 #include <QString>
 
-#include "AssistedFocus.h"
 #include "DialValue.h"
 #include "HoverControl.h"
 
@@ -10,10 +9,10 @@ namespace merovin {
 
 // A round dial turned by dragging with the left button: Value is the pointer's angle about the
 // centre in degrees (0 right, 90 up, -90 down, 180 or -180 left), rounded to a multiple of
-// Frequency. Takes the keyboard focus only while an assistive technology is active; then Up or
-// Right turns it one Frequency further, Down or Left one back, and Home to 0. A screen reader sees
-// a dial with that value (TAccessibleArcDial), and its description tells the value in degrees,
-// then the dial's remark.
+// Frequency. Takes no keyboard focus of its own (TAssistedFocus can give it some); while it has
+// the focus, Up or Right turns it one Frequency further, Down or Left one back, and Home to 0. A
+// screen reader sees a dial with that value (TAccessibleArcDial), and its description tells the
+// value in degrees, then the dial's remark.
 class TArcDial : public THoverControl, public TDialValue {
  public:
   // The values a pointer can give.
@@ -46,7 +45,6 @@ class TArcDial : public THoverControl, public TDialValue {
 
   float m_valueAtPress = 0;
   QString m_remark;
-  TAssistedFocus m_assistedFocus{*this};
 };
 
 }  // namespace merovin

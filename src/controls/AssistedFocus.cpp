@@ -1,10 +1,12 @@
 #include "AssistedFocus.h"
 
 #include <QWidget>
+#include <utility>
 
 namespace merovin {
 
-TAssistedFocus::TAssistedFocus(QWidget& widget) : m_widget(widget) {
+TAssistedFocus::TAssistedFocus(QWidget& first, std::vector<QWidget*> widgets)
+    : m_first(first), m_widgets(std::move(widgets)) {
   accessibilityActiveChanged(QAccessible::isActive());
   QAccessible::installActivationObserver(this);
 }
@@ -14,10 +16,18 @@ TAssistedFocus::~TAssistedFocus() {
 }
 
 void TAssistedFocus::accessibilityActiveChanged(bool active) {
-  // Tab only: a press of the pointer keeps the focus where it was, as without a screen reader.
-  m_widget.setFocusPolicy(active ? Qt::TabFocus : Qt::NoFocus);
-  if (!active && m_widget.hasFocus())
-    m_widget.window()->setFocus(Qt::OtherFocusReason);
+  QWidget* previous = &m_first;
+  for (QWidget* widget : m_widgets) {
+    // Tab only: a press of the pointer leaves the focus where it was, as without a screen reader.
+    widget->setFocusPolicy(active ? Qt::TabFocus : Qt::NoFocus);
+    if (active) {
+      // Qt orders only widgets that take the focus, so the order is made anew each time.
+      QWidget::setTabOrder(previous, widget);
+      previous = widget;
+    } else if (widget->hasFocus()) {
+      widget->window()->setFocus(Qt::OtherFocusReason);
+    }
+  }
 }
 
 }  // namespace merovin
