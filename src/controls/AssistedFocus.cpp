@@ -16,18 +16,28 @@ TAssistedFocus::~TAssistedFocus() {
 }
 
 void TAssistedFocus::accessibilityActiveChanged(bool active) {
+  // Tab only: a press of the pointer leaves the focus where it was, as without a screen reader.
+  for (QWidget* widget : m_widgets)
+    widget->setFocusPolicy(active ? Qt::TabFocus : Qt::NoFocus);
+  if (!active) {
+    for (QWidget* widget : m_widgets) {
+      if (widget->hasFocus())
+        widget->window()->setFocus(Qt::OtherFocusReason);
+    }
+    return;
+  }
+  // Qt orders only widgets that take the focus, so the order is made anew each time. Qt 6.4 takes
+  // a widget that follows the window as already following the chain's last widget, so the window
+  // counts as a stop meanwhile and Tab from it still reaches `first` before the others.
+  QWidget& window = *m_first.window();
+  const Qt::FocusPolicy windowPolicy = window.focusPolicy();
+  window.setFocusPolicy(Qt::TabFocus);
   QWidget* previous = &m_first;
   for (QWidget* widget : m_widgets) {
-    // Tab only: a press of the pointer leaves the focus where it was, as without a screen reader.
-    widget->setFocusPolicy(active ? Qt::TabFocus : Qt::NoFocus);
-    if (active) {
-      // Qt orders only widgets that take the focus, so the order is made anew each time.
-      QWidget::setTabOrder(previous, widget);
-      previous = widget;
-    } else if (widget->hasFocus()) {
-      widget->window()->setFocus(Qt::OtherFocusReason);
-    }
+    QWidget::setTabOrder(previous, widget);
+    previous = widget;
   }
+  window.setFocusPolicy(windowPolicy);
 }
 
 }  // namespace merovin
