@@ -24,7 +24,8 @@ from accessibility_test import find_launcher
 from merovin import BAR_HEIGHT, Session
 
 START_TIMEOUT_SEC = 30
-HEARD_TIMEOUT_SEC = 15
+# Qt holds each key until Orca's registry has seen it, or until D-Bus gives up after 25 s.
+HEARD_TIMEOUT_SEC = 40
 # Orca says a key's name as it echoes it, with a space after the name.
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{'")
 
@@ -101,8 +102,10 @@ class Orca:
         try:
             return desktop.wait_for(f"{expected} after {keys}", said, HEARD_TIMEOUT_SEC)
         except desktop.TimedOut:
+            with self._lock:
+                log = "\n".join(self._lines[-40:])
             raise AssertionError(f"after {keys} Orca said {self.heard()[start:]}, "
-                                 f"not {list(expected)}") from None
+                                 f"not {list(expected)}; its log ends:\n{log}") from None
 
     def stop(self):
         # Orca does not always end on SIGTERM; it keeps nothing worth a clean exit here.
