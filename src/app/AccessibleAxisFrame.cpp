@@ -5,9 +5,19 @@
 #include "frmuMain.h"
 
 namespace merovin {
+namespace {
+
+QString FrameWords(const TfrmMain& form) {
+  if (form.Dummy1 == nullptr)
+    return {};
+  return QString::fromStdString(
+      AxisDirections(form.Dummy1->AbsoluteMatrix(), DefaultCameraMatrix()));
+}
+
+}  // namespace
 
 TAccessibleAxisFrame::TAccessibleAxisFrame(QWidget& view)
-    : QAccessibleWidget(&view, QAccessible::Graphic), m_camera(DefaultCameraMatrix()) {}
+    : QAccessibleWidget(&view, QAccessible::Graphic) {}
 
 QAccessibleInterface* TAccessibleAxisFrame::Create(const QString&, QObject* object) {
   auto* view = qobject_cast<QWidget*>(object);
@@ -18,11 +28,12 @@ QAccessibleInterface* TAccessibleAxisFrame::Create(const QString&, QObject* obje
   return new TAccessibleAxisFrame(*view);
 }
 
-void TAccessibleAxisFrame::FrameTurned(QWidget& form) {
-  if (auto* view = form.findChild<QWidget*>(kViewName)) {
-    QAccessibleEvent event(view, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
-  }
+void TAccessibleAxisFrame::FrameTurned(TfrmMain& form) {
+  const QString words = FrameWords(form);
+  for (TArcDial* dial : {form.ArcDial_X, form.ArcDial_Y, form.ArcDial_Z})
+    dial->SetAccessibleRemark(words);
+  QAccessibleEvent event(form.Viewport3D1, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&event);
 }
 
 QString TAccessibleAxisFrame::text(QAccessible::Text t) const {
@@ -32,9 +43,7 @@ QString TAccessibleAxisFrame::text(QAccessible::Text t) const {
     case QAccessible::Description: {
       // Read from the form at each question, so it always tells the frame as it stands now.
       const auto* form = dynamic_cast<const TfrmMain*>(widget()->window());
-      if (form == nullptr || form->Dummy1 == nullptr)
-        return {};
-      return QString::fromStdString(AxisDirections(form->Dummy1->AbsoluteMatrix(), m_camera));
+      return form != nullptr ? FrameWords(*form) : QString();
     }
     default:
       return QAccessibleWidget::text(t);

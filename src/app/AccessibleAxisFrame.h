@@ -2,13 +2,12 @@
 
 #include <QAccessibleWidget>
 
-#include "Math3D.h"
-
 namespace merovin {
 
+class TfrmMain;
+
 // The main form's 3D view as a screen reader sees it: a graphic named "Axis frame" whose
-// description says where each positive axis of Dummy1 points on the screen, e.g. "+X right,
-// +Y down and away, +Z away and up".
+// description says where each positive axis of Dummy1 points on the screen (AxisDirections).
 class TAccessibleAxisFrame : public QAccessibleWidget {
  public:
   // The object name by which the view's widget is known.
@@ -19,13 +18,12 @@ class TAccessibleAxisFrame : public QAccessibleWidget {
   // The interface of the widget named kViewName in a TfrmMain; null for any other object. For
   // QAccessible::installFactory.
   static QAccessibleInterface* Create(const QString& key, QObject* object);
-  // Tells a screen reader that the view of `form` has a new description: call after Dummy1 turned.
-  static void FrameTurned(QWidget& form);
+  // Tells the frame of `form` anew: the view's description changed, and each dial's remark
+  // becomes the same words, so that a turn is heard on the dial that made it. Call at start and
+  // after Dummy1 turned.
+  static void FrameTurned(TfrmMain& form);
 
   QString text(QAccessible::Text t) const override;
-
- private:
-  TMatrix3D m_camera;
 };
 
 }  // namespace merovin

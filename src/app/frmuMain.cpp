@@ -162,6 +162,10 @@ TfrmMain::TfrmMain(TAnimationClock& clock) {
         TAccessibleAxisFrame::FrameTurned(*this);
     };
   }
+  TAccessibleAxisFrame::FrameTurned(*this);
+  // Tab from the start still reaches Button1 first.
+  m_assistedFocus = std::make_unique<TAssistedFocus>(
+      *Button1, std::vector<QWidget*>{ArcDial_X, ArcDial_Y, ArcDial_Z, Viewport3D1});
   Button1->OnClick = [this](TObject* sender) { Button1Click(sender); };
 }
 

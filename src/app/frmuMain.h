@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ArcDial.h"
+#include "AssistedFocus.h"
 #include "Button.h"
 #include "Cone.h"
 #include "Cylinder.h"
@@ -70,6 +71,8 @@ class TfrmMain : public TForm, public TRotationHandlers<TfrmMain> {
   // Components that are not widgets; the form owns them.
   std::unique_ptr<TStyleBook> m_styleBook;
   std::vector<std::unique_ptr<TFloatAnimation>> m_animations;
+  // Tab reaches the dials and the view after Button1 while an assistive technology is active.
+  std::unique_ptr<TAssistedFocus> m_assistedFocus;
 };
 
 }  // namespace merovin

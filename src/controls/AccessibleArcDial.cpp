@@ -17,7 +17,7 @@ void* TAccessibleArcDial::interface_cast(QAccessible::InterfaceType type) {
 }
 
 QVariant TAccessibleArcDial::currentValue() const {
-  return static_cast<double>(m_dial.Value());
+  return static_cast<double>(m_dial.AccessibleValue());
 }
 
 void TAccessibleArcDial::setCurrentValue(const QVariant& value) {

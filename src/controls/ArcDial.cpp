@@ -1,6 +1,7 @@
 #include "ArcDial.h"
 
 #include <QAccessible>
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -32,6 +33,16 @@ float PointerAngle(QPointF pos, QSizeF size) {
   return static_cast<float>(dy >= 0 ? -a : a);
 }
 
+// stepDeg further round the dial, as a pointer going round would give it: past 180 comes -170.
+float Stepped(float valueDeg, float stepDeg) {
+  const float next = valueDeg + stepDeg;
+  if (next > TArcDial::kMaximumValue)
+    return next - 360;
+  if (next < TArcDial::kMinimumValue)
+    return next + 360;
+  return next;
+}
+
 }  // namespace
 
 TArcDial::TArcDial(QWidget* parent, TAnimationClock& clock)
@@ -49,8 +60,16 @@ void TArcDial::ValueChanged() {
   update();
 }
 
+void TArcDial::SetAccessibleRemark(const QString& remark) {
+  m_remark = remark;
+  DescribeValue();
+}
+
 void TArcDial::DescribeValue() {
-  setAccessibleDescription(QString("%1 degrees").arg(static_cast<double>(Value())));
+  QString description = QString("%1 degrees").arg(static_cast<double>(AccessibleValue()));
+  if (!m_remark.isEmpty())
+    description += "; " + m_remark;
+  setAccessibleDescription(description);
 }
 
 void TArcDial::mousePressEvent(QMouseEvent* event) {
@@ -73,6 +92,29 @@ void TArcDial::mouseReleaseEvent(QMouseEvent*) {
   // The drag's last value once more, for a handler that waits for the release.
   if (Value() != m_valueAtPress)
     RaiseChange();
+}
+
+void TArcDial::keyPressEvent(QKeyEvent* event) {
+  // Keys sent straight to an unfocused dial, as a test may, turn nothing either.
+  if (!hasFocus()) {
+    THoverControl::keyPressEvent(event);
+    return;
+  }
+  switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+      SetValue(Stepped(Value(), Frequency()));
+      break;
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+      SetValue(Stepped(Value(), -Frequency()));
+      break;
+    case Qt::Key_Home:
+      SetValue(0);
+      break;
+    default:
+      THoverControl::keyPressEvent(event);
+  }
 }
 
 void TArcDial::Draw() {

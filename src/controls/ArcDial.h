@@ -9,8 +9,10 @@ namespace merovin {
 
 // A round dial turned by dragging with the left button: Value is the pointer's angle about the
 // centre in degrees (0 right, 90 up, -90 down, 180 or -180 left), rounded to a multiple of
-// Frequency. Never takes the keyboard focus. A screen reader sees a dial with that value
-// (TAccessibleArcDial), and its description tells the value in degrees.
+// Frequency. Takes no keyboard focus of its own (TAssistedFocus can give it some); while it has
+// the focus, Up or Right turns it one Frequency further, Down or Left one back, and Home to 0. A
+// screen reader sees a dial with that value (TAccessibleArcDial), and its description tells the
+// value in degrees, then the dial's remark.
 class TArcDial : public THoverControl, public TDialValue {
  public:
   // The values a pointer can give.
@@ -21,6 +23,10 @@ class TArcDial : public THoverControl, public TDialValue {
 
   // The name a screen reader announces, e.g. "X rotation".
   void SetAccessibleName(const QString& name) { setAccessibleName(name); }
+  // Words a screen reader hears after the value, e.g. what a turn of the dial did; none at first.
+  void SetAccessibleRemark(const QString& remark);
+  // Value as a screen reader hears it: a stored -0 reads 0.
+  float AccessibleValue() const { return Value() == 0 ? 0.0f : Value(); }
 
   bool IsShown() const override { return isVisible(); }
 
@@ -32,11 +38,13 @@ class TArcDial : public THoverControl, public TDialValue {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void DescribeValue();
 
   float m_valueAtPress = 0;
+  QString m_remark;
 };
 
 }  // namespace merovin

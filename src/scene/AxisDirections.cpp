@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 
 namespace merovin {
 namespace {
@@ -35,9 +36,39 @@ std::string DirectionWords(const TPoint3D& v, const TMatrix3D& camera) {
   return words;
 }
 
+std::string DirectionDegrees(const TPoint3D& v, const TMatrix3D& camera) {
+  // Steps of 5: each 10 degree turn then changes the numbers of both axes it moves; steps of 10
+  // left about one such axis in fifty unchanged over random turns.
+  constexpr double kStepDeg = 5;
+  const auto rounded = [](double angleRad) {
+    return static_cast<int>(std::round(angleRad * 180 / std::numbers::pi / kStepDeg) * kStepDeg);
+  };
+  const double right = Dot(v, camera.Row(0));
+  const double up = -Dot(v, camera.Row(1));
+  const double toward = -Dot(v, camera.Row(2));
+  const int outDeg = rounded(std::atan2(toward, std::hypot(right, up)));
+  const std::string out = outDeg > 0   ? std::to_string(outDeg) + " toward you"
+                          : outDeg < 0 ? std::to_string(-outDeg) + " away"
+                                       : "flat";
+  if (std::abs(outDeg) == 90)
+    return out;
+  int roundDeg = rounded(std::atan2(up, right));
+  // Left is 180, as the dials say it first.
+  if (roundDeg == -180)
+    roundDeg = 180;
+  return "at " + std::to_string(roundDeg) + ", " + out;
+}
+
 std::string AxisDirections(const TMatrix3D& node, const TMatrix3D& camera) {
-  return "+X " + DirectionWords(node.Row(0), camera) + ", +Y " +
-         DirectionWords(node.Row(1), camera) + ", +Z " + DirectionWords(node.Row(2), camera);
+  constexpr std::array<const char*, 3> kLabels = {"+X ", "+Y ", "+Z "};
+  std::string words;
+  for (int row = 0; row < 3; ++row) {
+    if (row > 0)
+      words += "; ";
+    words += kLabels[row] + DirectionWords(node.Row(row), camera) + ", " +
+             DirectionDegrees(node.Row(row), camera);
+  }
+  return words;
 }
 
 }  // namespace merovin

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
+#include <QApplication>
 #include <QMetaEnum>
 #include <QTest>
 #include <string>
@@ -14,7 +15,8 @@
 namespace merovin {
 namespace {
 
-constexpr const char* kAtStart = "+X right, +Y down and away, +Z away and up";
+constexpr const char* kAtStart =
+    "+X right, at 0, flat; +Y down and away, at -90, 20 away; +Z away and up, at 90, 70 away";
 
 // An accessible node and its descendants on one line: Role 'name' [children].
 QString TreeLine(QAccessibleInterface* node) {
@@ -68,19 +70,29 @@ struct TurnsCase {
 TEST_F(MainFormAccessibility, TheViewsDescriptionFollowsTheFrameThroughEachTurnInItsOrder) {
   // Both orders leave the dials at X 90, Y 90: the words come from the frame, not the dials.
   const TurnsCase cases[] = {
-      {"X to 90", {{&TfrmMain::ArcDial_X, 90}}, "+X right, +Y away and up, +Z up and toward you"},
+      {"X to 90",
+       {{&TfrmMain::ArcDial_X, 90}},
+       "+X right, at 0, flat; +Y away and up, at 90, 70 away; +Z up and toward you, at 90, 20 "
+       "toward you"},
       {"X then Y",
        {{&TfrmMain::ArcDial_X, 90}, {&TfrmMain::ArcDial_Y, 90}},
-       "+X down and away, +Y away and up, +Z right"},
+       "+X down and away, at -90, 20 away; +Y away and up, at 90, 70 away; +Z right, at 0, flat"},
       {"Y then X",
        {{&TfrmMain::ArcDial_Y, 90}, {&TfrmMain::ArcDial_X, 90}},
-       "+X toward you and down, +Y right, +Z up and toward you"},
+       "+X toward you and down, at -90, 70 toward you; +Y right, at 0, flat; +Z up and toward you, "
+       "at 90, 20 toward you"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     for (const auto& [dial, angleDeg] : c.writes)
       Write(form.*dial, angleDeg);
     EXPECT_EQ(Description(), c.description);
+    // Each dial tells the same words after its own value, so a turn is heard on the dial.
+    for (TArcDial* dial : {form.ArcDial_X, form.ArcDial_Y, form.ArcDial_Z}) {
+      EXPECT_TRUE(Accessible(dial)
+                      ->text(QAccessible::Description)
+                      .endsWith(QString("degrees; ") + c.description));
+    }
     // Back by the reverse road, so that the next case starts from the stored orientation.
     for (auto write = c.writes.rbegin(); write != c.writes.rend(); ++write)
       Write(form.*write->first, 0);
@@ -101,6 +113,37 @@ TEST_F(MainFormAccessibility, TheButtonsPressActionResetsTheFrameAsAClickDoes) {
     EXPECT_EQ(Accessible(dial)->valueInterface()->currentValue().toDouble(), 0);
   EXPECT_EQ(form.Dummy1->Quaternion(), kIdentityQuaternion);
   EXPECT_EQ(Description(), kAtStart);
+}
+
+TEST_F(MainFormAccessibility, WithAnAssistiveTechnologyTabGoesFromTheButtonThroughDialsAndView) {
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  // What Qt tells its observers when a screen reader connects, and when it leaves; twice, since
+  // each time the order is made anew.
+  for (int connection = 0; connection < 2; ++connection) {
+    QAccessible::setActive(true);
+    const std::vector<QWidget*> order = {form.Button1,   form.ArcDial_X,   form.ArcDial_Y,
+                                         form.ArcDial_Z, form.Viewport3D1, form.Button1};
+    for (QWidget* expected : order) {
+      QTest::keyClick(&form, Qt::Key_Tab);
+      EXPECT_EQ(QApplication::focusWidget(), expected) << expected->accessibleName().toStdString();
+    }
+    QTest::keyClick(&form, Qt::Key_Tab);
+    ASSERT_TRUE(form.ArcDial_X->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(form.ArcDial_X->Value(), 10);
+    EXPECT_EQ(form.Dummy1->RotationAngle().Point(), (TPoint3D{10, 0, 0}));
+    EXPECT_NE(Description(), kAtStart);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+    EXPECT_EQ(form.Dummy1->Quaternion(), kIdentityQuaternion);
+
+    QAccessible::setActive(false);
+    EXPECT_EQ(QApplication::focusWidget(), &form);
+    QTest::keyClick(&form, Qt::Key_Tab);
+    QTest::keyClick(&form, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form.Button1) << "the button is the only stop again";
+    form.setFocus();
+  }
 }
 
 }  // namespace

@@ -6,10 +6,13 @@
 #include <QApplication>
 #include <QTest>
 #include <QWheelEvent>
+#include <cmath>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "ArcDial.h"
+#include "AssistedFocus.h"
 #include "FloatAnimation.h"
 #include "HandClock.h"
 #include "Label.h"
@@ -194,6 +197,80 @@ TEST_F(DialFixture, NeverTakesTheFocus) {
   QTest::keyClick(&window, Qt::Key_Tab);
   EXPECT_FALSE(dial->hasFocus());
   EXPECT_EQ(QApplication::focusWidget(), focusable);
+  QTest::keyClick(&window, Qt::Key_Up);
+  EXPECT_THAT(changes, IsEmpty());
+}
+
+// The dial after a focusable widget, given the focus by Tab while Qt's accessibility is active.
+struct AssistedDialFixture : DialFixture {
+  QWidget* before = new QWidget(&window);
+  std::unique_ptr<TAssistedFocus> assisted;
+
+  void SetUp() override {
+    DialFixture::SetUp();
+    before->setFocusPolicy(Qt::StrongFocus);
+    before->setGeometry(100, 15, 30, 30);
+    before->show();
+    assisted = std::make_unique<TAssistedFocus>(*before, std::vector<QWidget*>{dial});
+    // What Qt tells its observers when a screen reader connects.
+    QAccessible::setActive(true);
+  }
+  void TearDown() override { QAccessible::setActive(false); }
+};
+
+TEST_F(AssistedDialFixture, TakesTheFocusByTabAfterItsPredecessorUntilTheAssistanceEnds) {
+  EXPECT_TRUE(QAccessible::queryAccessibleInterface(dial)->state().focusable);
+  before->setFocus();
+  QTest::keyClick(&window, Qt::Key_Tab);
+  EXPECT_TRUE(dial->hasFocus());
+  QTest::keyClick(&window, Qt::Key_Tab);
+  EXPECT_TRUE(before->hasFocus()) << "the two take turns";
+  Press({15, 15});
+  Release({15, 15});
+  EXPECT_TRUE(before->hasFocus()) << "a press does not take the focus";
+
+  QTest::keyClick(&window, Qt::Key_Tab);
+  ASSERT_TRUE(dial->hasFocus());
+  QAccessible::setActive(false);
+  EXPECT_EQ(dial->focusPolicy(), Qt::NoFocus);
+  EXPECT_EQ(QApplication::focusWidget(), &window) << "the focus goes back to the window";
+  QTest::keyClick(&window, Qt::Key_Tab);
+  QTest::keyClick(&window, Qt::Key_Tab);
+  EXPECT_FALSE(dial->hasFocus());
+  EXPECT_THAT(changes, IsEmpty());
+}
+
+struct KeyCase {
+  const char* name;
+  float before;
+  Qt::Key key;
+  std::vector<float> changes;  // as OnChange reported them; none leaves the value at `before`
+};
+
+TEST_F(AssistedDialFixture, AFocusedDialTurnsByOneStepPerKeyAsAPointerGoingRoundWould) {
+  const KeyCase cases[] = {
+      {"Up", 0, Qt::Key_Up, {10}},
+      {"Right", 0, Qt::Key_Right, {10}},
+      {"Down", 0, Qt::Key_Down, {-10}},
+      {"Left", 0, Qt::Key_Left, {-10}},
+      {"up to 180", 170, Qt::Key_Up, {180}},
+      {"up past 180", 180, Qt::Key_Up, {-170}},
+      {"down to -180", -170, Qt::Key_Down, {-180}},
+      {"down past -180", -180, Qt::Key_Down, {170}},
+      {"Home", -130, Qt::Key_Home, {0}},
+      {"Home at 0", 0, Qt::Key_Home, {}},
+      {"other keys", 40, Qt::Key_PageUp, {}},
+  };
+  dial->setFocus();
+  ASSERT_TRUE(dial->hasFocus());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    dial->SetValue(c.before);
+    changes.clear();
+    QTest::keyClick(dial, c.key);
+    EXPECT_EQ(changes, c.changes);
+    EXPECT_EQ(dial->Value(), c.changes.empty() ? c.before : c.changes.back());
+  }
 }
 
 TEST_F(DialFixture, APressOnItsLetterReachesIt) {
@@ -220,6 +297,21 @@ TEST_F(DialFixture, ItsAccessibleTextsNameItAndTellTheValueInDegrees) {
   Move({29, 15});  // -0
   EXPECT_EQ(accessible->text(QAccessible::Description), "0 degrees");
   Release({29, 15});
+}
+
+TEST_F(DialFixture, AScreenReaderHearsItsRemarkAfterTheValueAndNeverMinusZero) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(dial);
+  dial->SetAccessibleRemark("+X right");
+  EXPECT_EQ(accessible->text(QAccessible::Description), "0 degrees; +X right");
+  // A reset from a negative angle ends at -0: its last write of 0 changes nothing.
+  dial->SetValue(-10);
+  dial->SetValue(-1);
+  dial->SetValue(0);
+  ASSERT_TRUE(std::signbit(dial->Value()));
+  const double heard = accessible->valueInterface()->currentValue().toDouble();
+  EXPECT_FALSE(std::signbit(heard));
+  EXPECT_EQ(heard, 0);
+  EXPECT_EQ(accessible->text(QAccessible::Description), "0 degrees; +X right");
 }
 
 TEST_F(DialFixture, IsADialToAScreenReaderWithItsLetterFoldedIn) {

@@ -19,9 +19,11 @@ BUS_LAUNCHERS = ["/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-s
 VALUE_CHANGED = "object:property-change:accessible-value"
 DESCRIPTION_CHANGED = "object:property-change:accessible-description"
 
-AT_START = "+X right, +Y down and away, +Z away and up"
+AT_START = ("+X right, at 0, flat; +Y down and away, at -90, 20 away; "
+            "+Z away and up, at 90, 70 away")
 # +90 about X carries +Y onto +Z and +Z onto -Y.
-X_AT_90 = "+X right, +Y away and up, +Z up and toward you"
+X_AT_90 = ("+X right, at 0, flat; +Y away and up, at 90, 70 away; "
+           "+Z up and toward you, at 90, 20 toward you")
 
 # What the program shows of itself: (role, name, children).
 TREE = ("frame", "Merovin", [
@@ -38,13 +40,16 @@ TREE = ("frame", "Merovin", [
 X_DIAL_RIGHT = (8 + 29, VIEW_HEIGHT + 12 + 15)
 X_DIAL_TOP = (8 + 15, VIEW_HEIGHT + 12)
 
+Z_AT_MINUS_90 = ("+X up and toward you, at 90, 20 toward you; +Y right, at 0, flat; "
+                 "+Z away and up, at 90, 70 away")
 # Values written through the value interface, one after the other: (dial, written, read back,
 # changes heard, the view's description after it). Z to -90 carries +X onto -Y; then Y to 180
 # about the frame's own Y, which now lies along +X, sends +X down and +Z toward the viewer.
 VALUES_WRITTEN = [
-    ("Z rotation", -94, -90, 1, "+X up and toward you, +Y right, +Z away and up"),
-    ("Z rotation", -91, -90, 0, "+X up and toward you, +Y right, +Z away and up"),
-    ("Y rotation", 1000, 180, 1, "+X down and away, +Y right, +Z toward you and down"),
+    ("Z rotation", -94, -90, 1, Z_AT_MINUS_90),
+    ("Z rotation", -91, -90, 0, Z_AT_MINUS_90),
+    ("Y rotation", 1000, 180, 1, "+X down and away, at -90, 20 away; +Y right, at 0, flat; "
+                                 "+Z toward you and down, at -90, 70 toward you"),
 ]
 
 atspi = None  # pyatspi, imported once the private buses run
@@ -180,7 +185,8 @@ class AccessibilityTest(SessionTest):
                 self.assertEqual((value.currentValue, value.minimumValue, value.maximumValue,
                                   value.minimumIncrement), (0, -180, 180, 10))
                 states = self.controls[name].getState()
-                self.assertFalse(states.contains(atspi.STATE_FOCUSABLE), "a dial takes no focus")
+                # Qt's accessibility is on here, as under a screen reader.
+                self.assertTrue(states.contains(atspi.STATE_FOCUSABLE), "a dial takes the focus")
         button = self.controls["Default Position"]
         self.assertTrue(button.getState().contains(atspi.STATE_FOCUSABLE))
 

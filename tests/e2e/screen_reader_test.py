@@ -1,0 +1,249 @@
+"""The real merovin binary under a real screen reader: Orca on a private X display with a window
+manager, its own D-Bus session and accessibility bus, driven by keys as a blind user would, and
+judged by what Orca says (the "SPEECH OUTPUT" lines of its debug log; no speech server runs).
+
+Usage: /usr/bin/python3 screen_reader_test.py PATH_TO_MEROVIN [ScreenReaderTest.test_name ...]
+"""
+
+import contextlib
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import unittest
+from pathlib import Path
+
+sys.dont_write_bytecode = True  # keeps the source tree clean
+import desktop
+from accessibility_test import find_launcher
+from merovin import BAR_HEIGHT, Session
+
+START_TIMEOUT_SEC = 30
+# Qt holds each key until Orca's registry has seen it, or until D-Bus gives up after 25 s.
+HEARD_TIMEOUT_SEC = 40
+# Orca says a key's name as it echoes it, with a space after the name.
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{'")
+
+AT_START = ("+X right, at 0, flat; +Y down and away, at -90, 20 away; "
+            "+Z away and up, at 90, 70 away.")
+# +10 about X carries +Y 10 degrees toward +Z, away from the viewer, and +Z 10 toward -Y, up.
+X_AT_10 = ("+X right, at 0, flat; +Y down and away, at -90, 30 away; "
+           "+Z away and up, at 90, 60 away.")
+# -20 about X brings +Y into the screen and sends +Z straight away.
+X_AT_MINUS_20 = "+X right, at 0, flat; +Y down, at -90, flat; +Z away, 90 away."
+
+
+class Orca:
+    """Orca started with its debug log on a pseudo-terminal, which makes Python flush each line,
+    read as it comes."""
+
+    def __init__(self, prefs_dir):
+        self._heard = []
+        self._lines = []
+        self._lock = threading.Lock()
+        master, self._slave = os.openpty()
+        self._reader = threading.Thread(target=self._read, args=(master,), daemon=True)
+        self._reader.start()
+        self.process = subprocess.Popen(
+            ["orca", "--user-prefs", str(prefs_dir), "--disable", "speech,braille",
+             "--debug-file", os.ttyname(self._slave)],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            preexec_fn=desktop.die_with_parent)
+        desktop.wait_for("Orca listening", lambda: self._logged("ORCA: Starting registry"),
+                         START_TIMEOUT_SEC, interval_sec=0.1)
+
+    def _read(self, fd):
+        pending = b""
+        while True:
+            try:
+                chunk = os.read(fd, 65536)
+            except OSError:  # every end of the terminal closed
+                break
+            if not chunk:
+                break
+            *lines, pending = (pending + chunk).split(b"\n")
+            with self._lock:
+                for line in lines:
+                    text = line.decode(errors="replace").rstrip("\r")
+                    self._lines.append(text)
+                    spoken = SPOKEN.search(text)
+                    # Key echo ("tab ") is left out: what a key does is what is asserted.
+                    if spoken and not spoken.group(1).endswith(" "):
+                        self._heard.append(spoken.group(1))
+        os.close(fd)
+
+    def _logged(self, text):
+        with self._lock:
+            return any(text in line for line in self._lines)
+
+    def heard(self):
+        with self._lock:
+            return list(self._heard)
+
+    def after(self, keys, window, *expected):
+        """What Orca says after the keys, once its last utterances are the expected ones, each an
+        utterance or a test of one."""
+        start = len(self.heard())
+        window.keys(*keys)
+
+        def said():
+            new = self.heard()[start:]
+            last = new[-len(expected):]
+            if len(last) == len(expected) and all(
+                    want(got) if callable(want) else want == got
+                    for want, got in zip(expected, last)):
+                return new
+            return None
+        try:
+            return desktop.wait_for(f"{expected} after {keys}", said, HEARD_TIMEOUT_SEC)
+        except desktop.TimedOut:
+            with self._lock:
+                log = "\n".join(self._lines[-40:])
+            raise AssertionError(f"after {keys} Orca said {self.heard()[start:]}, "
+                                 f"not {list(expected)}; its log ends:\n{log}") from None
+
+    def stop(self):
+        # Orca does not always end on SIGTERM; it keeps nothing worth a clean exit here.
+        self.process.kill()
+        self.process.wait()
+        # The terminal's last end: the reader sees it close and ends.
+        os.close(self._slave)
+        self._reader.join()
+
+
+def adopted_children():
+    """This process's children: its own and the orphans it adopted (see desktop.Program)."""
+    me = str(os.getpid())
+    found = []
+    for entry in Path("/proc").iterdir():
+        if entry.name.isdigit():
+            try:
+                if (entry / "stat").read_text().rsplit(")", 1)[1].split()[1] == me:
+                    found.append(int(entry.name))
+            except (OSError, IndexError):
+                continue
+    return found
+
+
+class ScreenReaderTest(unittest.TestCase):
+    """Each test on its own display with openbox (windows take the focus only under a window
+    manager), buses and Orca, all ended with the test; then the program under it."""
+    binary = None
+
+    def setUp(self):
+        stack = contextlib.ExitStack()
+        self.addCleanup(stack.close)
+        home = Path(tempfile.mkdtemp(prefix="merovin-orca-"))
+        stack.callback(shutil.rmtree, home, True)
+        # Whatever the services below leave running is ended last, after the display.
+        stack.callback(self.end_adopted)
+        # What Orca and the buses write stays in the test's folder.
+        saved = dict(os.environ)
+        stack.callback(lambda: (os.environ.clear(), os.environ.update(saved)))
+        runtime = home / "runtime"
+        runtime.mkdir(mode=0o700)
+        os.environ.update(HOME=str(home), XDG_CONFIG_HOME=str(home / "config"),
+                          XDG_DATA_HOME=str(home / "data"), XDG_CACHE_HOME=str(home / "cache"),
+                          XDG_RUNTIME_DIR=str(runtime), GSETTINGS_BACKEND="memory")
+        os.environ["DISPLAY"] = stack.enter_context(desktop.private_x_server())
+        self.start(stack, ["openbox", "--sm-disable"])
+        bus = self.start(stack, ["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                         stdout=subprocess.PIPE, text=True)
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
+        bus.stdout.close()
+        # With the display the launcher's registry hears the keys, as Orca's commands need.
+        self.start(stack, [find_launcher(), "--launch-immediately"])
+        self.orca = Orca(home / "orca")
+        stack.callback(self.orca.stop)
+        self.display = desktop.Display()
+        stack.callback(self.display.close)
+        self.session = Session(self.binary, self.display)
+        stack.callback(self.end_program)
+        self.first_view = self.view(self.session.show())
+        self.window = self.session.window
+
+    @staticmethod
+    def start(stack, command, **options):
+        process = subprocess.Popen(command, stderr=subprocess.DEVNULL,
+                                   stdout=options.pop("stdout", subprocess.DEVNULL),
+                                   preexec_fn=desktop.die_with_parent, **options)
+        stack.callback(desktop.stop, process)
+        return process
+
+    @staticmethod
+    def end_adopted():
+        # The accessibility bus's registry daemon, started on demand, outlives its bus.
+        for pid in adopted_children():
+            with contextlib.suppress(ProcessLookupError):
+                os.kill(pid, signal.SIGTERM)
+        deadline = time.monotonic() + 5
+        for pid in adopted_children():
+            while os.waitpid(pid, os.WNOHANG)[0] != pid and time.monotonic() < deadline:
+                time.sleep(0.05)
+            if time.monotonic() >= deadline:
+                with contextlib.suppress(ProcessLookupError):
+                    os.kill(pid, signal.SIGKILL)
+                os.waitpid(pid, 0)
+
+    def end_program(self):
+        status = self.session.end()
+        self.assertEqual(status, 0, f"exit status (None: killed); output:\n{self.session.output}")
+        self.assertEqual(self.session.leftovers, [], "processes the program left running")
+
+    @staticmethod
+    def view(image):
+        return image.crop(0, 0, image.width, image.height - BAR_HEIGHT)
+
+    def dial(self, letter, value, words):
+        return [f"{letter} rotation dial {value}.", f"{value} degrees; {words}"]
+
+    # Tests
+
+    def test_tab_reaches_button_dials_and_view_and_a_dials_step_is_heard(self):
+        desktop.wait_for("the window heard", lambda: "Merovin frame." in self.orca.heard(),
+                         HEARD_TIMEOUT_SEC)
+        say = self.orca.after
+        say(["Tab"], self.window, "Default Position push button.")
+        say(["Tab"], self.window, *self.dial("X", 0, AT_START))
+        say(["Tab"], self.window, *self.dial("Y", 0, AT_START))
+        say(["Tab"], self.window, *self.dial("Z", 0, AT_START))
+        say(["Tab"], self.window, "Axis frame image.", AT_START)
+        say(["Tab"], self.window, "Default Position push button.")
+        say(["Tab"], self.window, *self.dial("X", 0, AT_START))
+        # A step, heard at once; the frame's new words with one more key, Orca's Where Am I.
+        say(["Up"], self.window, "10")
+        say(["KP_Enter"], self.window,
+            lambda said: said.startswith("X rotation dial 10") and said.endswith(
+                f"10 degrees; {X_AT_10}"))
+        say(["Home"], self.window, "0")
+        say(["shift+Tab", "shift+Tab"], self.window, "Axis frame image.", AT_START)
+
+    def test_a_reset_from_negative_angles_ends_at_0_on_every_dial(self):
+        desktop.wait_for("the window heard", lambda: "Merovin frame." in self.orca.heard(),
+                         HEARD_TIMEOUT_SEC)
+        say = self.orca.after
+        say(["Tab", "Tab"], self.window, *self.dial("X", 0, AT_START))
+        say(["Left"], self.window, "-10")
+        say(["Left"], self.window, "-20")
+        say(["Tab"], self.window, *self.dial("Y", 0, X_AT_MINUS_20))
+        say(["Tab", "Tab", "Tab"], self.window, "Default Position push button.")
+        self.window.keys("space")
+        desktop.wait_for("the frame back where it started",
+                         lambda: self.view(self.window.grab()) == self.first_view,
+                         HEARD_TIMEOUT_SEC)
+        # Each dial read once more: 0, never -0.
+        for letter in "XYZ":
+            say(["Tab"], self.window, *self.dial(letter, 0, AT_START))
+        say(["Tab"], self.window, "Axis frame image.", AT_START)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    ScreenReaderTest.binary = sys.argv[1]
+    unittest.main(argv=[sys.argv[0], "-v", *sys.argv[2:]])
