@@ -75,6 +75,9 @@ const TMatrix3D& TControl3D::AbsoluteMatrix() const {
 }
 
 void TControl3D::InvalidateAbsoluteMatrix() {
+  // An invalid node's descendants are invalid too: a matrix is made valid only after its parent's.
+  if (!m_absoluteMatrixValid)
+    return;
   m_absoluteMatrixValid = false;
   for (const auto& child : m_children)
     child->InvalidateAbsoluteMatrix();
