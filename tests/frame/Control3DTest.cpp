@@ -31,6 +31,13 @@ void ExpectPointNear(const TPoint3D& actual, const TPoint3D& expected) {
   EXPECT_NEAR(actual.Z, expected.Z, kTolerance);
 }
 
+// The stored orientation is written by loading alone, which ends with a redraw.
+template <class TNode>
+concept QuanternionWritable = requires(TNode& node) {
+  node.SetQuanternion(kIdentityQuaternion);
+};
+static_assert(!QuanternionWritable<TControl3D>);
+
 // A node attached to a counting view, as Dummy1 hangs under the viewport.
 struct NodeFixture : testing::Test {
   NodeFixture() { node.SetViewport(&viewport); }
