@@ -118,7 +118,7 @@ class TControl3D : public TObject {
   void RequestRedrawOfView();
 
   TPosition3D m_position;
-  TPosition3D m_scale{{1, 1, 1}};
+  TPosition3D m_scale;
   TPosition3D m_rotationAngle;
   TQuaternion3D m_quaternion = kIdentityQuaternion;
   TMatrix3D m_localMatrix;

@@ -31,12 +31,25 @@ void ExpectPointNear(const TPoint3D& actual, const TPoint3D& expected) {
   EXPECT_NEAR(actual.Z, expected.Z, kTolerance);
 }
 
-// The stored orientation is written by loading alone, which ends with a redraw.
-template <class TNode>
-concept QuanternionWritable = requires(TNode& node) {
-  node.SetQuanternion(kIdentityQuaternion);
-};
+// What could change a node unseen is out of everyone's reach: the stored orientation is written by
+// loading alone, which ends with a redraw; a triple is written unreported by its owning node alone,
+// and keeps the events its owner gave it.
+// clang-format off
+template <class T>
+concept QuanternionWritable = requires(T& node) { node.SetQuanternion(kIdentityQuaternion); };
+template <class T>
+concept PreviousClearable = requires(T& p) { p.ClearPrevious({}); };
+template <class T>
+concept AssignableUnreported = requires(T& p) { p.Assign({}, TAxis::X, 0.f, 0.f); };
+template <class T>
+concept EventsReplaceable = requires(T& p) { p.OnChange = {}; } ||
+                            requires(T& p) { p.OnChangeX = {}; } ||
+                            requires(T& p) { p.OnChangeY = {}; } ||
+                            requires(T& p) { p.OnChangeZ = {}; };
+// clang-format on
 static_assert(!QuanternionWritable<TControl3D>);
+static_assert(!PreviousClearable<TPosition3D> && !AssignableUnreported<TPosition3D>);
+static_assert(!EventsReplaceable<TPosition3D> && !std::is_copy_assignable_v<TPosition3D>);
 
 // A node attached to a counting view, as Dummy1 hangs under the viewport.
 struct NodeFixture : testing::Test {
