@@ -2,13 +2,12 @@
 
 namespace merovin {
 
-TControl3D::TControl3D() {
-  m_rotationAngle.OnChangeX = [this] { ApplyRotationStep(TAxis::X); };
-  m_rotationAngle.OnChangeY = [this] { ApplyRotationStep(TAxis::Y); };
-  m_rotationAngle.OnChangeZ = [this] { ApplyRotationStep(TAxis::Z); };
-  m_position.OnChange = [this] { UpdateLocalMatrix(); };
-  m_scale.OnChange = [this] { UpdateLocalMatrix(); };
-}
+TControl3D::TControl3D()
+    : m_position({0, 0, 0}, {.OnChange = [this] { UpdateLocalMatrix(); }}),
+      m_scale({1, 1, 1}, {.OnChange = [this] { UpdateLocalMatrix(); }}),
+      m_rotationAngle({0, 0, 0}, {.OnChangeX = [this] { ApplyRotationStep(TAxis::X); },
+                                  .OnChangeY = [this] { ApplyRotationStep(TAxis::Y); },
+                                  .OnChangeZ = [this] { ApplyRotationStep(TAxis::Z); }}) {}
 
 TControl3D::~TControl3D() {
   m_destroying = true;
@@ -37,7 +36,7 @@ void TControl3D::ApplyRotationStep(TAxis axis) {
   m_quaternion = m_quaternion * StepQuaternion(step, UnitAxis(axis));
   UpdateLocalMatrix();
   const float wrapped = WrapAngle(m_rotationAngle.Component(axis));
-  m_rotationAngle.Assign(axis, wrapped, wrapped);
+  m_rotationAngle.Assign({}, axis, wrapped, wrapped);
 }
 
 void TControl3D::UpdateLocalMatrix() {
@@ -45,7 +44,7 @@ void TControl3D::UpdateLocalMatrix() {
   TMatrix3D rotation;
   if (angles.X == 0 && angles.Y == 0 && angles.Z == 0) {
     m_quaternion = kIdentityQuaternion;
-    m_rotationAngle.ClearPrevious();
+    m_rotationAngle.ClearPrevious({});
   } else {
     rotation = RotationMatrix(m_quaternion);
   }
@@ -75,6 +74,9 @@ const TMatrix3D& TControl3D::AbsoluteMatrix() const {
 }
 
 void TControl3D::InvalidateAbsoluteMatrix() {
+  // An invalid node's descendants are invalid too: a matrix is made valid only after its parent's.
+  if (!m_absoluteMatrixValid)
+    return;
   m_absoluteMatrixValid = false;
   for (const auto& child : m_children)
     child->InvalidateAbsoluteMatrix();

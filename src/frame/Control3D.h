@@ -40,10 +40,8 @@ class TControl3D : public TObject {
   const TPosition3D& RotationAngle() const { return m_rotationAngle; }
 
   const TQuaternion3D& Quaternion() const { return m_quaternion; }
-  // Stored orientation, read while loading: written as it is, nothing else happens.
-  void SetQuanternion(const TQuaternion3D& q) { m_quaternion = q; }
 
-  // Applies stored values as loading does, then ends loading.
+  // Applies stored values as loading does, the stored Quanternion among them, then ends loading.
   void Load(const TStoredNode3D& stored);
   void Loaded() { UpdateLocalMatrix(); }
 
@@ -111,6 +109,8 @@ class TControl3D : public TObject {
   virtual void InvalidateGeometry() {}
 
  private:
+  // Stored orientation, written as it is by Load alone: by itself it turns the node unseen.
+  void SetQuanternion(const TQuaternion3D& q) { m_quaternion = q; }
   void Adopt(std::unique_ptr<TControl3D> child);
   void InvalidateAbsoluteMatrix();
   // Asks the view to redraw when the node is visible, belongs to a view and is not being destroyed.
@@ -118,7 +118,7 @@ class TControl3D : public TObject {
   void RequestRedrawOfView();
 
   TPosition3D m_position;
-  TPosition3D m_scale{{1, 1, 1}};
+  TPosition3D m_scale;
   TPosition3D m_rotationAngle;
   TQuaternion3D m_quaternion = kIdentityQuaternion;
   TMatrix3D m_localMatrix;

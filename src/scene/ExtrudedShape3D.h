@@ -21,15 +21,15 @@ class TExtrudedShape3D : public TShape3D {
   void SetFlatness(float v) { SetProperty(m_flatness, v, TAffects::Geometry); }
 
  protected:
-  explicit TExtrudedShape3D(float flatness);
+  explicit TExtrudedShape3D(float flatness) : m_flatness(flatness) {}
   virtual TExtrudedMeshes BuildMeshes() const = 0;
 
  private:
   std::vector<TSurface> BuildSurfaces() const final;
 
-  TMaterial m_material;
-  TMaterial m_materialBack;
-  TMaterial m_materialShaft;
+  TMaterial m_material{MaterialChangeHandler()};
+  TMaterial m_materialBack{MaterialChangeHandler()};
+  TMaterial m_materialShaft{MaterialChangeHandler()};
   TExtrudedSides m_sides = kAllExtrudedSides;
   float m_flatness;
 };

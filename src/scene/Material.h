@@ -1,17 +1,24 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include "AlphaColor.h"
 
 namespace merovin {
 
-// How a surface takes the light. Like TPosition3D it tells its owner of each change through
-// OnChange; setting a value it already has does nothing. A copy takes the settings, never the
-// OnChange; assigning another material's settings reports once, when any of them differs.
+// How a surface takes the light. Like TPosition3D it tells its owner of each change through the
+// OnChange it was made with; setting a value it already has does nothing. A copy takes the
+// settings, never the OnChange; assigning another material's settings reports once, when any of
+// them differs.
 class TMaterial {
  public:
+  using TChangeEvent = std::function<void()>;
+
+  // A material of no shape tells nobody.
   TMaterial() = default;
+  // The owner's OnChange is given here, once: nobody can replace it and cut the owner off.
+  explicit TMaterial(TChangeEvent onChange) : m_onChange(std::move(onChange)) {}
   TMaterial(const TMaterial& other) : m_settings(other.m_settings) {}
   TMaterial& operator=(const TMaterial& other) {
     if (m_settings != other.m_settings) {
@@ -35,8 +42,6 @@ class TMaterial {
   bool Lighting() const { return m_settings.Lighting; }
   void SetLighting(bool v) { Set(&TSettings::Lighting, v); }
 
-  std::function<void()> OnChange;
-
  private:
   struct TSettings {
     TAlphaColor Diffuse = 0xFFFFFFFF;
@@ -57,11 +62,12 @@ class TMaterial {
     Changed();
   }
   void Changed() {
-    if (OnChange)
-      OnChange();
+    if (m_onChange)
+      m_onChange();
   }
 
   TSettings m_settings;
+  const TChangeEvent m_onChange;
 };
 
 }  // namespace merovin

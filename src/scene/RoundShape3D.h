@@ -27,9 +27,7 @@ class TRoundShape3D : public TShape3D {
       : m_build(build),
         m_subdivisionsAxes(subdivisionsAxes),
         m_subdivisionsCap(subdivisionsCap),
-        m_subdivisionsHeight(subdivisionsHeight) {
-    ConnectMaterial(m_material);
-  }
+        m_subdivisionsHeight(subdivisionsHeight) {}
 
  private:
   std::vector<TSurface> BuildSurfaces() const final {
@@ -39,7 +37,7 @@ class TRoundShape3D : public TShape3D {
   }
 
   TRoundMeshBuilder m_build;
-  TMaterial m_material;
+  TMaterial m_material{MaterialChangeHandler()};
   int m_subdivisionsAxes;
   int m_subdivisionsCap;
   int m_subdivisionsHeight;

@@ -12,8 +12,8 @@ void TShape3D::Render(TContext3D& context) const {
   context.DrawShape(*this);
 }
 
-void TShape3D::ConnectMaterial(TMaterial& material) {
-  material.OnChange = [this] { PropertyChanged(TAffects::Image); };
+TMaterial::TChangeEvent TShape3D::MaterialChangeHandler() {
+  return [this] { PropertyChanged(TAffects::Image); };
 }
 
 }  // namespace merovin

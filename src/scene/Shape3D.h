@@ -29,8 +29,8 @@ class TShape3D : public TControl3D, public TRenderable {
 
  protected:
   virtual std::vector<TSurface> BuildSurfaces() const = 0;
-  // Each change of one of the shape's materials asks for a redraw.
-  void ConnectMaterial(TMaterial& material);
+  // What each of the shape's materials is made with: its every change asks for a redraw.
+  TMaterial::TChangeEvent MaterialChangeHandler();
 
  private:
   void InvalidateGeometry() override { m_surfaces.Invalidate(); }

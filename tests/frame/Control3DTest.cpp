@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <random>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "Control3D.h"
 
@@ -26,6 +30,26 @@ void ExpectPointNear(const TPoint3D& actual, const TPoint3D& expected) {
   EXPECT_NEAR(actual.Y, expected.Y, kTolerance);
   EXPECT_NEAR(actual.Z, expected.Z, kTolerance);
 }
+
+// What could change a node unseen is out of everyone's reach: the stored orientation is written by
+// loading alone, which ends with a redraw; a triple is written unreported by its owning node alone,
+// and keeps the events its owner gave it.
+// clang-format off
+template <class T>
+concept QuanternionWritable = requires(T& node) { node.SetQuanternion(kIdentityQuaternion); };
+template <class T>
+concept PreviousClearable = requires(T& p) { p.ClearPrevious({}); };
+template <class T>
+concept AssignableUnreported = requires(T& p) { p.Assign({}, TAxis::X, 0.f, 0.f); };
+template <class T>
+concept EventsReplaceable = requires(T& p) { p.OnChange = {}; } ||
+                            requires(T& p) { p.OnChangeX = {}; } ||
+                            requires(T& p) { p.OnChangeY = {}; } ||
+                            requires(T& p) { p.OnChangeZ = {}; };
+// clang-format on
+static_assert(!QuanternionWritable<TControl3D>);
+static_assert(!PreviousClearable<TPosition3D> && !AssignableUnreported<TPosition3D>);
+static_assert(!EventsReplaceable<TPosition3D> && !std::is_copy_assignable_v<TPosition3D>);
 
 // A node attached to a counting view, as Dummy1 hangs under the viewport.
 struct NodeFixture : testing::Test {
@@ -218,6 +242,99 @@ TEST(Control3D, AbsoluteMatrixComposesWithTheParentsAndFollowsItsTurns) {
   child->Position().SetY(1);
   EXPECT_EQ(parent.AbsoluteMatrix(), parentBefore);
   ExpectPointNear(child->AbsolutePosition(), {-1, 7, 0});
+}
+
+// The absolute matrix as it must be, composed anew from the local matrices, no cache read.
+TMatrix3D ExpectedAbsolute(const TControl3D& node) {
+  const TControl3D* parent = node.Parent();
+  return parent ? node.LocalMatrix() * ExpectedAbsolute(*parent) : node.LocalMatrix();
+}
+
+// A chain root > parent > child > grandchild, each one unit along its parent's X, so that every
+// turn of an ancestor moves it.
+class TChain {
+ public:
+  TChain() {
+    TControl3D* node = &m_root;
+    m_nodes.push_back(node);
+    for (int i = 0; i < 3; ++i) {
+      node = node->AddChild(std::make_unique<TControl3D>());
+      node->Load({.Position = {1, 0, 0}});
+      m_nodes.push_back(node);
+    }
+  }
+
+  // One letter a step, r p c g naming the nodes from the root down: upper case turns the node by
+  // 10 degrees about its Z, lower case reads its absolute matrix, which must be the fresh one.
+  void Run(std::string_view steps) {
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+      const auto step = static_cast<unsigned char>(steps[i]);
+      const auto found = kNames.find(static_cast<char>(std::tolower(step)));
+      ASSERT_NE(found, std::string_view::npos) << steps[i];
+      TControl3D& node = *m_nodes[found];
+      if (std::isupper(step)) {
+        node.RotationAngle().SetZ(node.RotationAngle().Z() + 10);
+      } else {
+        ASSERT_EQ(node.AbsoluteMatrix(), ExpectedAbsolute(node)) << "step " << i << " of " << steps;
+      }
+    }
+  }
+
+  static constexpr std::string_view kNames = "rpcg";
+
+ private:
+  TControl3D m_root;
+  std::vector<TControl3D*> m_nodes;
+};
+
+TEST(Control3D, AbsoluteMatrixIsFreshAfterChangesAndReadsInAnyOrder) {
+  const char* const cases[] = {
+      "cPc",      // a read child follows its parent's next change
+      "PPcPc",    // the parent changed twice unread, the child read, the parent changed again
+      "gPg",      // a change reaches past the child to the grandchild
+      "cPpPc",    // the parent read between two changes while the child waits
+      "gpPcg",    // all read, then the parent changes: child and grandchild both follow
+      "PCcPg",    // a read child passes the parent's change on to its unread grandchild
+      "cgCPg",    // the child's and then the parent's change reach the grandchild
+      "gRRpRg",   // changes from the root, a middle node read between them
+      "GgPCgRg",  // the grandchild's own change, then each ancestor's
+  };
+  for (const char* steps : cases) {
+    SCOPED_TRACE(steps);
+    TChain chain;
+    chain.Run(steps);
+  }
+}
+
+TEST(Control3D, AbsoluteMatrixIsFreshOverARandomRunOfChangesAndReads) {
+  std::mt19937 random(20261215);
+  std::uniform_int_distribution<std::size_t> nodeOf(0, TChain::kNames.size() - 1);
+  std::bernoulli_distribution change(0.5);
+  std::string steps;
+  for (int i = 0; i < 2000; ++i) {
+    const char name = TChain::kNames[nodeOf(random)];
+    steps += change(random) ? static_cast<char>(std::toupper(name)) : name;
+  }
+  TChain chain;
+  chain.Run(steps);
+}
+
+TEST(Control3D, ASubtreeReadBeforeItIsAdoptedFollowsItsNewParent) {
+  for (const bool parentRead : {false, true}) {
+    SCOPED_TRACE(parentRead ? "parent read before" : "parent unread");
+    TControl3D parent;
+    parent.RotationAngle().SetZ(90);
+    if (parentRead)
+      ExpectPointNear(parent.AbsoluteLeft(), {0, 1, 0});
+    auto child = std::make_unique<TControl3D>();
+    auto* grandchild = child->AddChild(std::make_unique<TControl3D>());
+    grandchild->Load({.Position = {1, 0, 0}});
+    ExpectPointNear(grandchild->AbsolutePosition(), {1, 0, 0});
+    parent.AddChild(std::move(child));
+    ExpectPointNear(grandchild->AbsolutePosition(), {0, 1, 0});
+    parent.RotationAngle().SetZ(180);
+    ExpectPointNear(grandchild->AbsolutePosition(), {-1, 0, 0});
+  }
 }
 
 TEST(Control3D, RedrawIsAskedOnlyOfAVisibleAttachedNode) {

@@ -18,6 +18,13 @@
 namespace merovin {
 namespace {
 
+// A shape's material keeps the OnChange its shape made it with.
+template <class T>
+concept ChangeEventReplaceable = requires(T& material) {
+  material.OnChange = {};
+};
+static_assert(!ChangeEventReplaceable<TMaterial>);
+
 struct TCountingView : TRedrawTarget {
   void RequestRedraw() override { ++requests; }
   int requests = 0;
@@ -78,6 +85,7 @@ std::vector<ChangeCase> Cases() {
       Change<TCylinder>("cylinder", "Material.Shininess", [](TCylinder& n) { n.Material().SetShininess(60); }, kRedraw),
       Change<TCylinder>("cylinder", "Material.Lighting", [](TCylinder& n) { n.Material().SetLighting(false); }, kRedraw),
       Change<TCylinder>("cylinder", "Material", [red](TCylinder& n) { n.Material() = red; }, kRedraw),
+      Change<TCylinder>("cylinder", "a copy of Material", [](TCylinder& n) { TMaterial copy = n.Material(); copy.SetDiffuse(claBlue); }, kNothing),
       Change<TCylinder>("cylinder", "Width", [](TCylinder& n) { n.SetWidth(2); }, kRebuildUnseen, true),
       Change<TCylinder>("cylinder", "Material.Diffuse", [](TCylinder& n) { n.Material().SetDiffuse(claBlue); }, kNothing, true),
       Change<TCone>("cone", "SubdivisionsAxes", [](TCone& n) { n.SetSubdivisionsAxes(3); }, kRebuild),

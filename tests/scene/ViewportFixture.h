@@ -19,8 +19,8 @@ namespace merovin {
 class TTestShape : public TShape3D {
  public:
   TTestShape(TMesh3D mesh, const TMaterial& material)
-      : m_mesh(std::move(mesh)), m_material(material) {
-    ConnectMaterial(m_material);
+      : m_mesh(std::move(mesh)), m_material(MaterialChangeHandler()) {
+    m_material = material;
   }
   TMaterial& Material() { return m_material; }
 
