@@ -7,7 +7,10 @@
 namespace merovin {
 namespace {
 
+// The frame in words, or why there is no 3D view to show it.
 QString FrameWords(const TfrmMain& form) {
+  if (form.Viewport3D1 != nullptr && !form.Viewport3D1->DeviceAvailable())
+    return form.Viewport3D1->Failure();
   if (form.Dummy1 == nullptr)
     return {};
   return QString::fromStdString(
@@ -38,8 +41,11 @@ void TAccessibleAxisFrame::FrameTurned(TfrmMain& form) {
 
 QString TAccessibleAxisFrame::text(QAccessible::Text t) const {
   switch (t) {
-    case QAccessible::Name:
-      return QStringLiteral("Axis frame");
+    case QAccessible::Name: {
+      const auto* view = dynamic_cast<const TRenderedView*>(widget());
+      return view != nullptr && !view->DeviceAvailable() ? view->Failure()
+                                                         : QStringLiteral("Axis frame");
+    }
     case QAccessible::Description: {
       // Read from the form at each question, so it always tells the frame as it stands now.
       const auto* form = dynamic_cast<const TfrmMain*>(widget()->window());

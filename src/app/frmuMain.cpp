@@ -163,6 +163,9 @@ TfrmMain::TfrmMain(TAnimationClock& clock) {
     };
   }
   TAccessibleAxisFrame::FrameTurned(*this);
+  // Where no frame is drawn, its words would describe nothing on the screen.
+  connect(Viewport3D1, &TRenderedView::DeviceFailed, this,
+          [this] { TAccessibleAxisFrame::FrameTurned(*this); });
   // Tab from the start still reaches Button1 first.
   m_assistedFocus = std::make_unique<TAssistedFocus>(
       *Button1, std::vector<QWidget*>{ArcDial_X, ArcDial_Y, ArcDial_Z, Viewport3D1});

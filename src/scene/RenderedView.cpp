@@ -148,6 +148,7 @@ void TRenderedView::GiveUp(const QString& found) {
     QAccessibleEvent event(this, change);
     QAccessible::updateAccessibility(&event);
   }
+  emit DeviceFailed();
 }
 
 void TRenderedView::PaintPicture(QPainter& painter) {

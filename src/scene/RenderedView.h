@@ -58,6 +58,8 @@ class TRenderedView : public QWidget {
  signals:
   // A picture has been drawn into Image() and painted.
   void FrameFinished();
+  // The view found no usable 3D device; Failure() says why.
+  void DeviceFailed();
 
  protected:
   // Makes what draws the pictures, with the device current; throws std::runtime_error when the

@@ -13,7 +13,7 @@ import unittest
 
 sys.dont_write_bytecode = True  # keeps the source tree clean
 import desktop
-from merovin import BAR_HEIGHT, VIEW_HEIGHT, SessionTest
+from merovin import BAR_HEIGHT, VIEW_HEIGHT, Session, SessionTest
 
 BUS_LAUNCHERS = ["/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher"]
 VALUE_CHANGED = "object:property-change:accessible-value"
@@ -127,6 +127,16 @@ class HeardEvents:
         return heard
 
 
+def find_frame(pid):
+    """The program's window with its two children, once it is on the accessibility bus."""
+    for application in atspi.Registry.getDesktop(0):
+        if application is not None and application.get_process_id() == pid:
+            frames = [child for child in application if child.name == "Merovin"]
+            if frames and frames[0].childCount == 2:
+                return frames[0]
+    return None
+
+
 def view(image):
     return image.crop(0, 0, image.width, image.height - BAR_HEIGHT)
 
@@ -147,13 +157,7 @@ class AccessibilityTest(SessionTest):
         self.addCleanup(self.events.close)
 
     def find_frame(self):
-        pid = self.session.program.process.pid
-        for application in atspi.Registry.getDesktop(0):
-            if application is not None and application.get_process_id() == pid:
-                frames = [child for child in application if child.name == "Merovin"]
-                if frames and frames[0].childCount == 2:
-                    return frames[0]
-        return None
+        return find_frame(self.session.program.process.pid)
 
     def value(self, name):
         return self.controls[name].queryValue().currentValue
@@ -230,10 +234,45 @@ class AccessibilityTest(SessionTest):
                          self.frame_timeout_sec)
 
 
+class NoOpenGLAccessibilityTest(unittest.TestCase):
+    """Where the view cannot draw, a screen reader hears why instead of words for a frame that is
+    not on the screen."""
+
+    binary = None
+    timeout_sec = 10
+
+    def test_the_view_and_the_dials_tell_why_there_is_no_3d_view(self):
+        display = desktop.Display()
+        self.addCleanup(display.close)
+        session = Session(self.binary, display,
+                          dict(os.environ, MESA_GL_VERSION_OVERRIDE="2.1"))
+        try:
+            session.window = desktop.Window.find(display, session.program.process.pid, "Merovin",
+                                                 self.timeout_sec)
+
+            def failed_view():
+                frame = find_frame(session.program.process.pid)
+                if frame is None or not frame[0].name.startswith("The 3D view needs"):
+                    return None
+                return frame
+            frame = desktop.wait_for("the view named by why it cannot draw", failed_view,
+                                     self.timeout_sec)
+            reason = "The 3D view needs OpenGL 3.3 core; found OpenGL 2.1"
+            self.assertEqual((frame[0].name, frame[0].description), (reason, reason))
+            for dial in list(frame[1])[:3]:
+                with self.subTest(dial.name):
+                    self.assertTrue(dial.description.endswith(reason), dial.description)
+                    self.assertNotIn("+X", dial.description)
+        finally:
+            status = session.end()
+        self.assertEqual(status, 0, session.output)
+        self.assertEqual(session.leftovers, [], "processes the program left running")
+
+
 if __name__ == "__main__":
     if len(sys.argv) < 2:
         sys.exit(__doc__)
-    AccessibilityTest.binary = sys.argv[1]
+    AccessibilityTest.binary = NoOpenGLAccessibilityTest.binary = sys.argv[1]
     buses = AccessibilityBuses()
     try:
         import pyatspi as atspi
