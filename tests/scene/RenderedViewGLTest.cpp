@@ -38,6 +38,9 @@ class TProbeView : public TRenderedView {
 
   bool fail = false;
   int renderersMade = 0;
+  // For each renderer gone, whether a context was current as it went; kept by the test, since the
+  // last renderer goes with the view.
+  std::vector<bool>* renderersGoneCurrent = nullptr;
 
  protected:
   std::unique_ptr<TRenderer> MakeRenderer(QOpenGLFunctions_3_3_Core& gl) override {
@@ -49,7 +52,11 @@ class TProbeView : public TRenderedView {
   class TProbeRenderer final : public TRenderer {
    public:
     TProbeRenderer(QOpenGLFunctions_3_3_Core& gl, const TProbeView& view)
-        : m_gl(gl), m_view(view) {}
+        : m_gl(gl), m_view(view), m_goneCurrent(view.renderersGoneCurrent) {}
+    ~TProbeRenderer() override {
+      if (m_goneCurrent != nullptr)
+        m_goneCurrent->push_back(QOpenGLContext::currentContext() != nullptr);
+    }
     void Render(int widthPx, int heightPx) override {
       if (m_view.fail)
         throw std::runtime_error("the probe failed");
@@ -62,6 +69,7 @@ class TProbeView : public TRenderedView {
    private:
     QOpenGLFunctions_3_3_Core& m_gl;
     const TProbeView& m_view;
+    std::vector<bool>* m_goneCurrent;
   };
 };
 
@@ -135,6 +143,8 @@ TEST_F(RenderedViewFixture, WithoutAnyPictureTheBackgroundShows) {
 
 TEST_F(RenderedViewFixture, ALostDeviceIsMadeAnewAtTheNextPicture) {
   Make({200, 100});
+  std::vector<bool> goneCurrent;
+  view->renderersGoneCurrent = &goneCurrent;
   Show();
   const QImage first = FirstFrame(*view);
   QPointer<QOpenGLContext> lost = view->findChild<QOpenGLContext*>();
@@ -145,6 +155,9 @@ TEST_F(RenderedViewFixture, ALostDeviceIsMadeAnewAtTheNextPicture) {
   EXPECT_EQ(view->renderersMade, 2);
   EXPECT_TRUE(next == first);
   EXPECT_NE(view->findChild<QOpenGLContext*>(), nullptr);
+  window.reset();
+  EXPECT_EQ(goneCurrent, (std::vector<bool>{true, true}))
+      << "each renderer goes with its device current: the lost one, then the last with the view";
 }
 
 struct TLimitCase {

@@ -170,9 +170,10 @@ struct LitFixture : ViewportFixture {
     light->Load({.RotationAngle = {-20.4912719726563f, 0, 0},
                  .Quanternion = {{-0.177868619561195f, 0, 0}, 0.984054327011108f}});
     lightDirection = light->AbsoluteDirection();
-    Add(std::move(light));
+    light1 = Add(std::move(light));
   }
   TPoint3D lightDirection;
+  TLight* light1 = nullptr;  // owned by the view
 };
 
 TEST_F(LitFixture, ALitShapeShowsTheLightingRulesColourAndHalfOfItAtHalfOpacity) {
@@ -212,6 +213,22 @@ TEST_F(LitFixture, TiltingTheNormalChangesTheLightingAsTheRuleSays) {
   ExpectColorNear(image.pixel(ProjectToPixel(centre, 688, 502).toPoint()), expected);
 }
 
+TEST_F(LitFixture, ADisabledLightLightsNothing) {
+  TMaterial material;
+  material.SetDiffuse(0xFF3070C0);
+  material.SetAmbient(0xFF3070C0);
+  material.SetSpecular(0xFFFFFFFF);
+  material.SetEmissive(0xFF102030);
+  const TPoint3D centre{1.5f, -1, -4};
+  auto shape = std::make_unique<TTestShape>(SquareFacingMinusZ(0.1f), material);
+  shape->Load({.Position = centre});
+  const QPoint pixel = ProjectToPixel(centre, 688, 502).toPoint();
+  const QImage lit = RenderAfter([&] { Add(std::move(shape)); });
+  ASSERT_NE(lit.pixel(pixel), 0xFF102030u);
+  // Only the material's own emissive colour is left.
+  ExpectColorNear(RenderAfter([&] { light1->SetEnabled(false); }).pixel(pixel), 0xFF102030);
+}
+
 TEST_F(ViewportFixture, ABackFacingTriangleIsCulledUnlessTwoSided) {
   Show(688, 502);
   TMesh3D mesh = SquareFacingMinusZ(1);
@@ -225,18 +242,29 @@ TEST_F(ViewportFixture, ABackFacingTriangleIsCulledUnlessTwoSided) {
   EXPECT_EQ(RenderAfter([&] { shape->SetTwoSide(true); }).pixel(344, 251), 0xFF00FF00);
 }
 
-TEST_F(ViewportFixture, AHalfTransparentNodeHidesWhatIsDrawnAfterItBehindIt) {
-  Show(688, 502);
-  auto front = std::make_unique<TTestShape>(SquareFacingMinusZ(1), Unlit(0xFF0000FF));
-  front->Load({.Position = {0, 0, -2}, .Opacity = 0.5f});
-  auto behind = std::make_unique<TTestShape>(SquareFacingMinusZ(2), Unlit(0xFFFF0000));
-  behind->Loaded();
-  const QImage image = RenderAfter([&] {
-    Add(std::move(front));
-    Add(std::move(behind));
-  });
-  ExpectColorNear(image.pixel(ProjectToPixel({0, 0, -2}, 688, 502).toPoint()), 0xFF7F7FFF);
-  ExpectColorNear(image.pixel(ProjectToPixel({1.5f, 0, 0}, 688, 502).toPoint()), 0xFFFF0000);
+// A node that writes depth hides, behind it, what is drawn after it, even half transparent; one
+// that writes none lets it show through.
+TEST_F(ViewportFixture, WhatANodeHidesBehindItFollowsItsDepthWriting) {
+  const struct {
+    bool zWrite;
+    QRgb seen;
+  } cases[] = {{true, 0xFF7F7FFF}, {false, 0xFFFF0000}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "ZWrite " << c.zWrite);
+    Show(688, 502);
+    auto front = std::make_unique<TTestShape>(SquareFacingMinusZ(1), Unlit(0xFF0000FF));
+    front->Load({.Position = {0, 0, -2}, .Opacity = 0.5f});
+    front->SetZWrite(c.zWrite);
+    auto behind = std::make_unique<TTestShape>(SquareFacingMinusZ(2), Unlit(0xFFFF0000));
+    behind->Loaded();
+    const QImage image = RenderAfter([&] {
+      Add(std::move(front));
+      Add(std::move(behind));
+    });
+    ExpectColorNear(image.pixel(ProjectToPixel({0, 0, -2}, 688, 502).toPoint()), c.seen);
+    ExpectColorNear(image.pixel(ProjectToPixel({1.5f, 0, 0}, 688, 502).toPoint()), 0xFFFF0000);
+    window.reset();
+  }
 }
 
 TEST_F(ViewportFixture, AViewSqueezedToNothingDrawsNoFrameAndKeepsItsLastOne) {
