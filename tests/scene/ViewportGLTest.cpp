@@ -176,14 +176,21 @@ struct LitFixture : ViewportFixture {
   TLight* light1 = nullptr;  // owned by the view
 };
 
-TEST_F(LitFixture, ALitShapeShowsTheLightingRulesColourAndHalfOfItAtHalfOpacity) {
+// A blue material that every term of the lighting rule colours.
+TMaterial LitBlue() {
   TMaterial material;
   material.SetDiffuse(0xFF3070C0);
   material.SetAmbient(0xFF3070C0);
   material.SetSpecular(0xFFFFFFFF);
-  // Small and off the origin, so the viewing vector hardly changes across it. The normal is tilted
-  // so that both the diffuse and the specular term matter.
-  const TPoint3D centre{1.5f, -1, -4};
+  return material;
+}
+
+// Small and off the origin, so the viewing vector hardly changes across it.
+constexpr TPoint3D kLitCentre{1.5f, -1, -4};
+
+TEST_F(LitFixture, ALitShapeShowsTheLightingRulesColourAndHalfOfItAtHalfOpacity) {
+  const TMaterial material = LitBlue();
+  const TPoint3D centre = kLitCentre;
   auto shape = std::make_unique<TTestShape>(SquareFacingMinusZ(0.1f), material);
   shape->Load({.Position = centre});
   TTestShape* square = nullptr;
@@ -214,15 +221,11 @@ TEST_F(LitFixture, TiltingTheNormalChangesTheLightingAsTheRuleSays) {
 }
 
 TEST_F(LitFixture, ADisabledLightLightsNothing) {
-  TMaterial material;
-  material.SetDiffuse(0xFF3070C0);
-  material.SetAmbient(0xFF3070C0);
-  material.SetSpecular(0xFFFFFFFF);
+  TMaterial material = LitBlue();
   material.SetEmissive(0xFF102030);
-  const TPoint3D centre{1.5f, -1, -4};
   auto shape = std::make_unique<TTestShape>(SquareFacingMinusZ(0.1f), material);
-  shape->Load({.Position = centre});
-  const QPoint pixel = ProjectToPixel(centre, 688, 502).toPoint();
+  shape->Load({.Position = kLitCentre});
+  const QPoint pixel = ProjectToPixel(kLitCentre, 688, 502).toPoint();
   const QImage lit = RenderAfter([&] { Add(std::move(shape)); });
   ASSERT_NE(lit.pixel(pixel), 0xFF102030u);
   // Only the material's own emissive colour is left.
