@@ -5,6 +5,10 @@
 #include <stdexcept>
 
 #include "AppTesting.h"
+#include "HandClock.h"
+#include "RenderAfter.h"
+#include "Renderable.h"
+#include "frmuMain.h"
 
 namespace merovin {
 namespace {
@@ -38,6 +42,29 @@ TEST(ExceptionReportScreenTest, AFailedPaintShowsOneBoxAndTheFormPaintsAgainAfte
   const int paintsBefore = form.paints;
   form.repaint();
   EXPECT_EQ(form.paints, paintsBefore + 1);
+  EXPECT_EQ(watcher.Texts().size(), 1);
+}
+
+// A node of the scene that throws as it is drawn, until hidden.
+class TThrowingNode : public TControl3D, public TRenderable {
+ public:
+  void Render(TContext3D&) const override { throw std::runtime_error("drawing failed"); }
+};
+
+// The main form's view reports what its drawing throws to the application, which shows it; the
+// view keeps its last picture and draws again once asked.
+TEST(ExceptionReportScreenTest, AFailedPictureOfTheMainFormsViewShowsOneBoxAndTheViewGoesOn) {
+  THandClock hand;
+  TfrmMain form(hand.clock);
+  const TMessageBoxWatcher watcher([] {});
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  const QImage first = FirstFrame(*form.Viewport3D1);
+  TThrowingNode* node = form.Viewport3D1->AddChild(std::make_unique<TThrowingNode>());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !watcher.Texts().isEmpty(); }));
+  EXPECT_THAT(watcher.Texts(), testing::ElementsAre("drawing failed."));
+  EXPECT_TRUE(form.Viewport3D1->Image().convertToFormat(QImage::Format_ARGB32) == first);
+  EXPECT_TRUE(RenderAfter(*form.Viewport3D1, [&] { node->SetVisible(false); }) == first);
   EXPECT_EQ(watcher.Texts().size(), 1);
 }
 
