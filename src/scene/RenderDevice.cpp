@@ -54,8 +54,14 @@ void TRenderDevice::Open(QScreen* screen, const QSurfaceFormat& format,
       std::pair(format.majorVersion(), format.minorVersion())) {
     Refuse(QStringLiteral("found %1").arg(VersionText(actual)));
   }
+  // Nothing is drawn on the surface itself: without samples and depth it spares the driver a
+  // multisampled drawable, which took llvmpipe longer to make current than the framebuffers take.
+  QSurfaceFormat bare = actual;
+  bare.setSamples(0);
+  bare.setDepthBufferSize(0);
+  bare.setStencilBufferSize(0);
   m_surface = std::make_unique<QOffscreenSurface>(screen);
-  m_surface->setFormat(actual);
+  m_surface->setFormat(bare);
   m_surface->create();
   if (!m_surface->isValid() || !m_context->makeCurrent(m_surface.get()))
     Refuse(QStringLiteral("found %1, but could not draw with it").arg(VersionText(actual)));
