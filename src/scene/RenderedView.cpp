@@ -5,11 +5,13 @@
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 #include <QPainter>
+#include <QScopeGuard>
 #include <algorithm>
 #include <iostream>
 #include <stdexcept>
 
 #include "FailureReporter.h"
+#include "QtMessageCapture.h"
 
 namespace merovin {
 
@@ -85,6 +87,12 @@ void TRenderedView::paintEvent(QPaintEvent*) {
 bool TRenderedView::EnsureDevice() {
   if (m_deviceInitialized || !m_deviceAvailable)
     return m_deviceAvailable;
+  // What Qt says about a device that fails is folded into the one line GiveUp writes.
+  TQtMessageCapture qtMessages;
+  const auto foldOnFailure = qScopeGuard([&] {
+    if (!m_deviceAvailable)
+      qtMessages.Fold();
+  });
   m_context = std::make_unique<QOpenGLContext>();
   m_context->setFormat(m_format);
   if (!m_context->create()) {
