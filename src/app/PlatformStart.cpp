@@ -1,9 +1,9 @@
 #include "PlatformStart.h"
 
-#include <errno.h>
-
+#include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 namespace merovin {
 
@@ -17,16 +17,6 @@ std::string Setting(const char* name, const char* value) {
   return IsSet(value) ? std::string(name) + "=" + value : std::string(name) + " unset";
 }
 
-// Qt's fatal message while the application object is made: no platform plugin could start.
-[[noreturn]] void ReportNoWindowSystem(TQtMessageCapture& qtMessages) {
-  qtMessages.Fold();
-  const std::string line = PlatformStartFailure(
-      std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
-  std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, line.c_str());
-  std::fflush(stderr);
-  std::_Exit(1);
-}
-
 }  // namespace
 
 std::string PlatformStartFailure(const char* platform, const char* display,
@@ -38,10 +28,23 @@ std::string PlatformStartFailure(const char* platform, const char* display,
   return "cannot open a window: no window system answered (" + tried + ")";
 }
 
-TPlatformStart::TPlatformStart() : m_qtMessages(ReportNoWindowSystem) {}
+TPlatformStart::TPlatformStart(const char* program)
+    : m_program(std::filesystem::path(program ? program : "").filename().string()),
+      // Qt's fatal message while the application object is made: no platform plugin could start.
+      m_qtMessages([this](TQtMessageCapture& qtMessages) {
+        qtMessages.Fold();
+        const std::string line = PlatformStartFailure(
+            std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
+        std::fprintf(stderr, "%s: %s\n", m_program.c_str(), line.c_str());
+        std::fflush(stderr);
+        std::_Exit(1);
+      }) {}
 
 void TPlatformStart::Started() {
   m_qtMessages.End();
+  m_loss.emplace(m_program + ": " +
+                 WindowSystemLossText(QGuiApplication::platformName(), std::getenv("DISPLAY"),
+                                      std::getenv("WAYLAND_DISPLAY")));
 }
 
 }  // namespace merovin

@@ -31,6 +31,16 @@ bool IsOwn(const char* category) {
 
 }  // namespace
 
+void PassToLcQt(QtMessageHandler handler, const QMessageLogContext& context,
+                const QString& message) {
+  if (!lcQt().isDebugEnabled())
+    return;
+  const QMessageLogContext folded(context.file, context.line, context.function,
+                                  lcQt().categoryName());
+  const QLatin1String category(context.category ? context.category : "default");
+  handler(QtDebugMsg, folded, category + QStringLiteral(": ") + message.trimmed());
+}
+
 TQtMessageCapture::TQtMessageCapture(TFatalHandler onFatal) : m_onFatal(std::move(onFatal)) {
   TActiveCapture& active = Active();
   const std::lock_guard lock(active.mutex);
@@ -51,7 +61,7 @@ void TQtMessageCapture::Fold() {
     return;
   m_folded = true;
   for (const THeld& held : std::exchange(m_held, {}))
-    PassToLcQt(held);
+    FoldOne(held);
 }
 
 void TQtMessageCapture::End() {
@@ -87,7 +97,7 @@ void TQtMessageCapture::Handle(QtMsgType type, const QMessageLogContext& context
     previous(type, context, message);
     return;
   }
-  // Only while the capture ends on its own thread.
+  // The capture ended meanwhile.
   std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
@@ -100,7 +110,7 @@ void TQtMessageCapture::Take(QtMsgType type, const QMessageLogContext& context,
              QByteArray(context.category ? context.category : "default"),
              message};
   if (m_folded)
-    PassToLcQt(held);
+    FoldOne(held);
   else
     m_held.push_back(std::move(held));
   if (type != QtFatalMsg)
@@ -111,19 +121,17 @@ void TQtMessageCapture::Take(QtMsgType type, const QMessageLogContext& context,
   End();
 }
 
-void TQtMessageCapture::PassOn(const THeld& held) const {
-  const QMessageLogContext context(held.file.constData(), held.line, held.function.constData(),
-                                   held.category.constData());
-  m_previous(held.type, context, held.message);
+QMessageLogContext TQtMessageCapture::Context(const THeld& held) {
+  return QMessageLogContext(held.file.constData(), held.line, held.function.constData(),
+                            held.category.constData());
 }
 
-void TQtMessageCapture::PassToLcQt(const THeld& held) const {
-  if (!lcQt().isDebugEnabled())
-    return;
-  const QMessageLogContext context(held.file.constData(), held.line, held.function.constData(),
-                                   lcQt().categoryName());
-  m_previous(QtDebugMsg, context,
-             QString::fromLatin1(held.category) + QStringLiteral(": ") + held.message.trimmed());
+void TQtMessageCapture::PassOn(const THeld& held) const {
+  m_previous(held.type, Context(held), held.message);
+}
+
+void TQtMessageCapture::FoldOne(const THeld& held) const {
+  PassToLcQt(m_previous, Context(held), held.message);
 }
 
 }  // namespace merovin

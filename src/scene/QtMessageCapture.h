@@ -14,6 +14,11 @@ namespace merovin {
 // (QT_LOGGING_RULES="merovin.qt.debug=true" shows them, each after its own category).
 Q_DECLARE_LOGGING_CATEGORY(lcQt)
 
+// Hands one of Qt's messages on to `handler` under lcQt, after its own category, when lcQt's debug
+// messages are on.
+void PassToLcQt(QtMessageHandler handler, const QMessageLogContext& context,
+                const QString& message);
+
 // Holds back what Qt writes on this thread while it lives, so that a failure can fold Qt's words
 // into the one line the program writes about it. Without Fold(), what was held goes on, in order,
 // to the handler in place before, when the capture ends. The program's own categories (merovin.*)
@@ -47,8 +52,9 @@ class TQtMessageCapture {
 
   static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message);
   void Take(QtMsgType type, const QMessageLogContext& context, const QString& message);
+  static QMessageLogContext Context(const THeld& held);
   void PassOn(const THeld& held) const;
-  void PassToLcQt(const THeld& held) const;
+  void FoldOne(const THeld& held) const;
 
   TFatalHandler m_onFatal;
   QtMessageHandler m_previous = nullptr;
