@@ -1,26 +1,16 @@
 #include "WindowSystemLoss.h"
 
 #include <cstdio>
-#include <mutex>
 #include <utility>
 
 #include "QtMessageCapture.h"
+#include "QtMessageHook.h"
 
 namespace merovin {
 
 namespace {
 
-// Qt calls its message handler without any state of ours; this finds the watch that lives.
-struct TActiveWatch {
-  std::mutex mutex;
-  TWindowSystemLoss* watch = nullptr;
-  QtMessageHandler previous = nullptr;
-};
-
-TActiveWatch& Active() {
-  static TActiveWatch active;
-  return active;
-}
+using THook = TQtMessageHook<TWindowSystemLoss>;
 
 std::string Named(const char* name, const char* value) {
   return value && *value ? std::string(name) + "=" + value : std::string(name) + " unset";
@@ -46,36 +36,25 @@ std::string WindowSystemLossText(const QString& platform, const char* display,
   return "lost the window system: the connection to " + peer + " broke";
 }
 
-TWindowSystemLoss::TWindowSystemLoss(std::string line) : m_line(std::move(line)) {
-  TActiveWatch& active = Active();
-  const std::lock_guard lock(active.mutex);
-  m_previous = qInstallMessageHandler(Handle);
-  active.watch = this;
-  active.previous = m_previous;
+TWindowSystemLoss::TWindowSystemLoss(std::string line)
+    : m_line(std::move(line)), m_before(THook::Install(*this)) {
+  m_previous = THook::Look().installed.previous;
 }
 
 TWindowSystemLoss::~TWindowSystemLoss() {
-  TActiveWatch& active = Active();
-  const std::lock_guard lock(active.mutex);
-  qInstallMessageHandler(m_previous);
-  active.watch = nullptr;
+  THook::Uninstall(m_before);
 }
 
 void TWindowSystemLoss::Handle(QtMsgType type, const QMessageLogContext& context,
                                const QString& message) {
-  TActiveWatch& active = Active();
-  std::unique_lock lock(active.mutex);
-  if (active.watch && IsWindowSystemLoss(message)) {
+  auto [lock, installed] = THook::Look();
+  if (installed.owner && IsWindowSystemLoss(message)) {
     // Under the lock: a second thread's notice waits, then finds the line told.
-    active.watch->Tell(context, message);
+    installed.owner->Tell(context, message);
     return;
   }
-  const QtMessageHandler previous = active.previous;
   lock.unlock();
-  if (previous)
-    previous(type, context, message);
-  else
-    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+  THook::PassOn(installed.previous, type, context, message);
 }
 
 void TWindowSystemLoss::Tell(const QMessageLogContext& context, const QString& message) {

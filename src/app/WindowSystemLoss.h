@@ -4,6 +4,8 @@
 #include <QtGlobal>
 #include <string>
 
+#include "QtMessageHook.h"
+
 namespace merovin {
 
 // Once the window system is up: when the connection to it breaks (the X server or the Wayland
@@ -19,11 +21,13 @@ class TWindowSystemLoss {
   TWindowSystemLoss& operator=(const TWindowSystemLoss&) = delete;
 
  private:
+  friend class TQtMessageHook<TWindowSystemLoss>;
   static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message);
   void Tell(const QMessageLogContext& context, const QString& message);
 
   std::string m_line;
-  QtMessageHandler m_previous;
+  TQtMessageHook<TWindowSystemLoss>::TInstalled m_before;
+  QtMessageHandler m_previous = nullptr;
   bool m_told = false;
 };
 

@@ -1,8 +1,8 @@
 #include "QtMessageCapture.h"
 
-#include <cstdio>
+#include "QtMessageHook.h"
+
 #include <cstring>
-#include <mutex>
 #include <utility>
 
 namespace merovin {
@@ -13,17 +13,7 @@ namespace {
 
 constexpr char kOwnCategories[] = "merovin.";
 
-// Qt calls its message handler without any state of ours; this finds the capture that lives.
-struct TActiveCapture {
-  std::mutex mutex;
-  TQtMessageCapture* capture = nullptr;
-  QtMessageHandler previous = nullptr;
-};
-
-TActiveCapture& Active() {
-  static TActiveCapture active;
-  return active;
-}
+using THook = TQtMessageHook<TQtMessageCapture>;
 
 bool IsOwn(const char* category) {
   return category && std::strncmp(category, kOwnCategories, sizeof kOwnCategories - 1) == 0;
@@ -42,13 +32,10 @@ void PassToLcQt(QtMessageHandler handler, const QMessageLogContext& context,
 }
 
 TQtMessageCapture::TQtMessageCapture(TFatalHandler onFatal) : m_onFatal(std::move(onFatal)) {
-  TActiveCapture& active = Active();
-  const std::lock_guard lock(active.mutex);
-  if (active.capture)
+  if (THook::Look().installed.owner)
     return;
-  active.capture = this;
-  m_previous = qInstallMessageHandler(Handle);
-  active.previous = m_previous;
+  THook::Install(*this);
+  m_previous = THook::Look().installed.previous;
   m_active = true;
 }
 
@@ -67,13 +54,7 @@ void TQtMessageCapture::Fold() {
 void TQtMessageCapture::End() {
   if (!m_active)
     return;
-  {
-    TActiveCapture& active = Active();
-    const std::lock_guard lock(active.mutex);
-    qInstallMessageHandler(m_previous);
-    active.capture = nullptr;
-    active.previous = nullptr;
-  }
+  THook::Uninstall({});
   m_active = false;
   for (const THeld& held : std::exchange(m_held, {}))
     PassOn(held);
@@ -81,24 +62,14 @@ void TQtMessageCapture::End() {
 
 void TQtMessageCapture::Handle(QtMsgType type, const QMessageLogContext& context,
                                const QString& message) {
-  TQtMessageCapture* capture = nullptr;
-  QtMessageHandler previous = nullptr;
-  {
-    TActiveCapture& active = Active();
-    const std::lock_guard lock(active.mutex);
-    capture = active.capture;
-    previous = active.previous;
-  }
+  auto [lock, installed] = THook::Look();
+  lock.unlock();
+  TQtMessageCapture* capture = installed.owner;
   if (capture && !IsOwn(context.category) && std::this_thread::get_id() == capture->m_thread) {
     capture->Take(type, context, message);
     return;
   }
-  if (previous) {
-    previous(type, context, message);
-    return;
-  }
-  // The capture ended meanwhile.
-  std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+  THook::PassOn(installed.previous, type, context, message);
 }
 
 void TQtMessageCapture::Take(QtMsgType type, const QMessageLogContext& context,

@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include "QtMessageHook.h"
+
 namespace merovin {
 
 // Qt's own messages about a failure that the program tells in a line of its own; off by default
@@ -41,6 +43,7 @@ class TQtMessageCapture {
   void End();
 
  private:
+  friend class TQtMessageHook<TQtMessageCapture>;
   struct THeld {
     QtMsgType type;
     QByteArray file;
