@@ -129,12 +129,15 @@ def drawn_runs(image, top, height):
 class MerovinTest(SessionTest):
     def failure_images(self, actual, diff):
         """Writes both images beside the test's output; returns a sentence naming them."""
+        # scripts/test runs the same tests on several drivers; each keeps its own images.
+        driver = os.environ.get("MEROVIN_TEST_DRIVER")
+        suffix, drawn_by = (f"-{driver}", f" drawn by {driver}") if driver else ("", "")
         paths = []
         for image, kind in [(actual, "actual"), (diff, "diff")]:
-            path = os.path.abspath(f"{self.id().rsplit('.', 1)[-1]}-{kind}.png")
+            path = os.path.abspath(f"{self.id().rsplit('.', 1)[-1]}-{kind}{suffix}.png")
             image.save_png(path)
             paths.append(path)
-        return "images: " + ", ".join(paths)
+        return f"images{drawn_by}: " + ", ".join(paths)
 
     # Waits
 
