@@ -1,6 +1,7 @@
 #include "WindowSystemLoss.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 #include "QtMessageCapture.h"
@@ -49,7 +50,7 @@ void TWindowSystemLoss::Handle(QtMsgType type, const QMessageLogContext& context
                                const QString& message) {
   auto [lock, installed] = THook::Look();
   if (installed.owner && IsWindowSystemLoss(message)) {
-    // Under the lock: a second thread's notice waits, then finds the line told.
+    // Under the lock: a second thread's notice waits until the process ends.
     installed.owner->Tell(context, message);
     return;
   }
@@ -59,11 +60,9 @@ void TWindowSystemLoss::Handle(QtMsgType type, const QMessageLogContext& context
 
 void TWindowSystemLoss::Tell(const QMessageLogContext& context, const QString& message) {
   PassToLcQt(m_previous, context, message);
-  if (m_told)
-    return;
-  m_told = true;
   std::fprintf(stderr, "%s\n", m_line.c_str());
   std::fflush(stderr);
+  std::_Exit(1);
 }
 
 }  // namespace merovin

@@ -51,7 +51,7 @@ TEST(WindowSystemLoss, KnowsQtsWordsForABrokenConnectionAndNoOthers) {
     EXPECT_FALSE(IsWindowSystemLoss(QString::fromLatin1(words))) << words;
 }
 
-TEST(WindowSystemLossDeathTest, TellsOneLineHoweverManyThreadsNoticeAndLetsOthersPass) {
+TEST(WindowSystemLossDeathTest, TellsOneLineAndEndsTheProcessWhicheverThreadNoticesFirst) {
   const auto lose = [] {
     qInstallMessageHandler(nullptr);  // Qt's own, which writes to standard error
     const TWindowSystemLoss watch("merovin: the one line");
@@ -60,7 +60,7 @@ TEST(WindowSystemLossDeathTest, TellsOneLineHoweverManyThreadsNoticeAndLetsOther
       qWarning("The X11 connection broke (error 1). Did the X11 server die?");
     }).join();
     qWarning("The X11 connection broke (error 1). Did the X11 server die?");
-    std::_Exit(1);
+    std::_Exit(2);
   };
   EXPECT_EXIT(lose(), testing::ExitedWithCode(1), "^unrelated\nmerovin: the one line\n$");
 }
