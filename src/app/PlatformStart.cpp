@@ -1,11 +1,9 @@
 #include "PlatformStart.h"
 
-#include <errno.h>
-
-#include <QString>
+#include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <filesystem>
 
 namespace merovin {
 
@@ -19,22 +17,6 @@ std::string Setting(const char* name, const char* value) {
   return IsSet(value) ? std::string(name) + "=" + value : std::string(name) + " unset";
 }
 
-// No state: it runs only while the application object is being made.
-void WatchStart(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (type == QtFatalMsg) {
-    const std::string line = PlatformStartFailure(
-        std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
-    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, line.c_str());
-    std::fflush(stderr);
-    std::_Exit(1);
-  }
-  // Qt's claim that a plugin it found could not be loaded misleads when only the display is
-  // missing; the line above says what happened.
-  if (context.category && std::strcmp(context.category, "qt.qpa.plugin") == 0)
-    return;
-  std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
-}
-
 }  // namespace
 
 std::string PlatformStartFailure(const char* platform, const char* display,
@@ -46,16 +28,23 @@ std::string PlatformStartFailure(const char* platform, const char* display,
   return "cannot open a window: no window system answered (" + tried + ")";
 }
 
-TPlatformStart::TPlatformStart() : m_previous(qInstallMessageHandler(WatchStart)) {}
-
-TPlatformStart::~TPlatformStart() {
-  Started();
-}
+TPlatformStart::TPlatformStart(const char* program)
+    : m_program(std::filesystem::path(program ? program : "").filename().string()),
+      // Qt's fatal message while the application object is made: no platform plugin could start.
+      m_qtMessages([this](TQtMessageCapture& qtMessages) {
+        qtMessages.Fold();
+        const std::string line = PlatformStartFailure(
+            std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
+        std::fprintf(stderr, "%s: %s\n", m_program.c_str(), line.c_str());
+        std::fflush(stderr);
+        std::_Exit(1);
+      }) {}
 
 void TPlatformStart::Started() {
-  if (m_watching)
-    qInstallMessageHandler(m_previous);
-  m_watching = false;
+  m_qtMessages.End();
+  m_loss.emplace(m_program + ": " +
+                 WindowSystemLossText(QGuiApplication::platformName(), std::getenv("DISPLAY"),
+                                      std::getenv("WAYLAND_DISPLAY")));
 }
 
 }  // namespace merovin

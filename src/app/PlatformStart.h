@@ -1,26 +1,30 @@
 #pragma once
 
-#include <QtGlobal>
+#include <optional>
 #include <string>
+
+#include "QtMessageCapture.h"
+#include "WindowSystemLoss.h"
 
 namespace merovin {
 
-// Watches the making of the application object: when no window system can be reached there, it
-// prints one line naming what was tried and ends the process with status 1, instead of Qt's abort
-// and its advice to reinstall. Make it before the application object; call Started() once that
-// stands.
+// Watches the window system for the application object, each failure told in one line of the
+// program's, Qt's own words kept in lcQt. While the application object is made: when no window
+// system can be reached, it names what was tried and ends the process with status 1, instead of
+// Qt's messages, its abort and its advice to reinstall; what Qt says on a start that succeeds goes
+// on as it would. Afterwards: the connection's loss (TWindowSystemLoss). Make it before the
+// application object; call Started() once that stands.
 class TPlatformStart {
  public:
-  TPlatformStart();
-  ~TPlatformStart();
-  TPlatformStart(const TPlatformStart&) = delete;
-  TPlatformStart& operator=(const TPlatformStart&) = delete;
+  // program: the program's path as started (argv[0]); its file name begins each line.
+  explicit TPlatformStart(const char* program);
 
   void Started();
 
  private:
-  QtMessageHandler m_previous;
-  bool m_watching = true;
+  std::string m_program;
+  TQtMessageCapture m_qtMessages;
+  std::optional<TWindowSystemLoss> m_loss;
 };
 
 // What a failed start tells, from the environment it saw (each value null when unset), e.g.

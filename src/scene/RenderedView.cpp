@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "FailureReporter.h"
+#include "QtMessageCapture.h"
 #include "RenderDevice.h"
 
 namespace merovin {
@@ -124,12 +125,15 @@ bool TRenderedView::Draw(QSize wantedPx, qreal ratio) {
 bool TRenderedView::EnsureDevice() {
   if (m_device)
     return true;
+  // What Qt says about a device that fails is folded into the one line GiveUp writes.
+  TQtMessageCapture qtMessages;
   try {
     m_device = std::make_unique<TRenderDevice>(
         *this, screen(), m_format,
         [this](QOpenGLFunctions_3_3_Core& gl) { return MakeRenderer(gl); });
   } catch (const std::runtime_error& error) {
     GiveUp(QString::fromUtf8(error.what()));
+    qtMessages.Fold();
     return false;
   }
   return true;

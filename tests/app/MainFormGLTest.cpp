@@ -300,10 +300,15 @@ TEST_F(MainForm, TheYArrowIsHollowBetweenItsRims) {
   const QRgb middle = view.Pixel(388, 405);
   EXPECT_EQ(qRed(middle), qGreen(middle));
   EXPECT_EQ(qGreen(middle), qBlue(middle));
-  const auto greenest = [&view](int from, int to) {
+  // How green one rim pixel comes out depends on the driver's sampling (4 samples or 1: a rim
+  // thinner than a pixel lands in a sample or misses it) and on the grid lines that cross it, so
+  // take the greenest of the rows 403 to 407, through which each rim runs near those places.
+  const auto greenest = [&view](int fromX, int toX) {
     int most = 0;
-    for (int x = from; x <= to; ++x)
-      most = std::max(most, GreenTint(view.Pixel(x, 405)));
+    for (int y = 403; y <= 407; ++y) {
+      for (int x = fromX; x <= toX; ++x)
+        most = std::max(most, GreenTint(view.Pixel(x, y)));
+    }
     return most;
   };
   EXPECT_GE(greenest(380, 386), 10) << "inner rim";

@@ -422,21 +422,37 @@ def stop(process):
         process.wait()
 
 
+class PrivateXServer:
+    """A private Xvfb of 1280 x 1024, out of the way of any desktop in use, for a with block: name
+    is its DISPLAY value; it ends with the block, or earlier through stop()."""
+
+    def __enter__(self):
+        read_end, write_end = os.pipe()
+        self.process = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                                         "1280x1024x24", "-nolisten", "tcp", "-noreset"],
+                                        pass_fds=[write_end], stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        try:
+            with os.fdopen(read_end) as announced:
+                number = announced.readline().strip()
+            if not number:
+                raise RuntimeError("Xvfb did not start")
+        except BaseException:
+            self.stop()
+            raise
+        self.name = f":{number}"
+        return self
+
+    def stop(self):
+        stop(self.process)
+
+    def __exit__(self, *exc):
+        self.stop()
+
+
 @contextlib.contextmanager
 def private_x_server():
-    """A private Xvfb of 1280 x 1024, out of the way of any desktop in use; yields its DISPLAY
-    value."""
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                             "1280x1024x24", "-nolisten", "tcp", "-noreset"],
-                            pass_fds=[write_end], stdout=subprocess.DEVNULL,
-                            stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    try:
-        with os.fdopen(read_end) as announced:
-            number = announced.readline().strip()
-        if not number:
-            raise RuntimeError("Xvfb did not start")
-        yield f":{number}"
-    finally:
-        stop(xvfb)
+    """A private X server's DISPLAY value while the with block lasts."""
+    with PrivateXServer() as server:
+        yield server.name

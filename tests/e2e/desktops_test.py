@@ -8,6 +8,7 @@ The X display in $DISPLAY serves as the plain X11 reference; the other desktops 
 import contextlib
 import os
 import pathlib
+import re
 import shutil
 import subprocess
 import sys
@@ -69,8 +70,8 @@ def environment(**values):
 
 
 def start_weston(stack, backend, *options):
-    """weston on a private runtime folder, stopped by stack; returns the folder and the socket's
-    name. XDG_RUNTIME_DIR points at the folder while stack lasts."""
+    """weston on a private runtime folder, stopped by stack; returns the folder, the socket's name
+    and weston's process. XDG_RUNTIME_DIR points at the folder while stack lasts."""
     runtime = pathlib.Path(tempfile.mkdtemp(prefix="merovin-wayland-"))
     stack.callback(shutil.rmtree, runtime, True)
     runtime.chmod(0o700)
@@ -82,7 +83,16 @@ def start_weston(stack, backend, *options):
         program_environment(XDG_RUNTIME_DIR=str(runtime)))
     stack.callback(desktop.stop, weston)
     stack.enter_context(environment(XDG_RUNTIME_DIR=str(runtime)))
-    return runtime, socket
+    return runtime, socket, weston
+
+
+def private_runtime(test):
+    """A private XDG_RUNTIME_DIR for the test, as a session has one: without it Qt says so on
+    standard error, which would hide what a test of that output looks for."""
+    runtime = tempfile.mkdtemp(prefix="merovin-runtime-")
+    test.addCleanup(shutil.rmtree, runtime, True)
+    os.chmod(runtime, 0o700)
+    return runtime
 
 
 def check_nothing_left(test, program):
@@ -192,7 +202,8 @@ class WaylandTest(unittest.TestCase):
     def setUp(self):
         stack = contextlib.ExitStack()
         self.addCleanup(stack.close)
-        self.runtime, self.socket = start_weston(stack, "headless-backend.so", "--debug")
+        self.runtime, self.socket, self.weston = start_weston(stack, "headless-backend.so",
+                                                              "--debug")
         self.reference = x11_first_view(self.binary)
 
     def screenshot(self):
@@ -235,6 +246,14 @@ class WaylandTest(unittest.TestCase):
                          INDICATOR)
         self.assertIsNone(program.process.poll(), program.output())
 
+    def test_the_compositor_going_away_ends_the_program_with_one_line(self):
+        program, _, _, _ = self.first_view_without_input(
+            QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY=self.socket, DISPLAY=None)
+        self.weston.kill()
+        self.assertEqual(program.wait_for_exit(EXIT_TIMEOUT_SEC), 1, program.output())
+        self.assertEqual(program.output(), "merovin: lost the window system: the connection to the "
+                         f"Wayland compositor at WAYLAND_DISPLAY={self.socket} broke\n")
+
     def test_a_wayland_display_alone_is_enough(self):
         program, view, _, _ = self.first_view_without_input(WAYLAND_DISPLAY=self.socket,
                                                             DISPLAY=None, QT_QPA_PLATFORM=None)
@@ -259,7 +278,7 @@ class WaylandWindowTest(unittest.TestCase):
         stack.enter_context(environment(DISPLAY=name))
         self.display = desktop.Display(name)
         stack.callback(self.display.close)
-        _, socket = start_weston(stack, "x11-backend.so")
+        _, socket, _ = start_weston(stack, "x11-backend.so")
         self.program = desktop.Program(self.binary, program_environment(
             QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY=socket, DISPLAY=None))
         stack.callback(self.program.close_log)
@@ -276,12 +295,18 @@ class WaylandWindowTest(unittest.TestCase):
         desktop.xdotool("click", 1)
         self.assertEqual(self.program.wait_for_exit(EXIT_TIMEOUT_SEC), 0, self.program.output())
 
-# Ways of having no usable OpenGL, each as the environment that makes it.
+NO_3D_VIEW = "merovin: the 3D view needs OpenGL 3.3 core; "
+# Ways of having no usable OpenGL, each as the environment that makes it, and the whole of what the
+# program writes (a pattern: the driver words its shader log).
 WITHOUT_OPENGL = [
-    ("no OpenGL integration at all", {"QT_XCB_GL_INTEGRATION": "none"}),
+    ("no OpenGL integration at all", {"QT_XCB_GL_INTEGRATION": "none"},
+     re.escape(NO_3D_VIEW + "the platform offers no OpenGL\n")),
     ("shaders that cannot build",
-     {"MESA_GL_VERSION_OVERRIDE": "3.3", "MESA_GLSL_VERSION_OVERRIDE": "120"}),
-    ("OpenGL 2.1 only", {"MESA_GL_VERSION_OVERRIDE": "2.1"}),
+     {"MESA_GL_VERSION_OVERRIDE": "3.3", "MESA_GLSL_VERSION_OVERRIDE": "120"},
+     re.escape(NO_3D_VIEW + "found OpenGL 3.3, but 3D shaders failed to build: ")
+     + r"[^\n]*error[^\n]*\n"),
+    ("OpenGL 2.1 only", {"MESA_GL_VERSION_OVERRIDE": "2.1"},
+     re.escape(NO_3D_VIEW + "found OpenGL 2.1\n")),
 ]
 
 
@@ -292,14 +317,15 @@ class NoOpenGLTest(unittest.TestCase):
     binary = None
 
     def test_the_window_works_and_the_view_shows_the_background(self):
-        for name, env in WITHOUT_OPENGL:
+        for name, env, output in WITHOUT_OPENGL:
             with self.subTest(name):
-                self.check_without_opengl(env)
+                self.check_without_opengl(env, output)
 
-    def check_without_opengl(self, env):
+    def check_without_opengl(self, env, output):
         display = desktop.Display()
         self.addCleanup(display.close)
-        session = Session(self.binary, display, program_environment(**env))
+        session = Session(self.binary, display,
+                          program_environment(XDG_RUNTIME_DIR=private_runtime(self), **env))
         try:
             desktop.wait_for("the window", lambda: self.find_window(session), START_TIMEOUT_SEC)
             window = session.window
@@ -329,9 +355,7 @@ class NoOpenGLTest(unittest.TestCase):
             status = session.end(EXIT_TIMEOUT_SEC)
         self.assertEqual(status, 0, session.output)
         self.assertEqual(session.leftovers, [], "processes the program left running")
-        reasons = [line for line in session.output.splitlines() if "3D view" in line]
-        self.assertEqual(len(reasons), 1, session.output)
-        self.assertIn("the 3D view needs OpenGL 3.3 core; ", reasons[0])
+        self.assertRegex(session.output, rf"\A{output}\Z", "the whole of standard error")
 
     @staticmethod
     def find_window(session):
@@ -348,33 +372,59 @@ class NoDisplayTest(unittest.TestCase):
 
     binary = None
 
-    def run_without(self, **env):
-        return subprocess.run([self.binary], env=program_environment(**env), capture_output=True,
-                              text=True, timeout=START_TIMEOUT_SEC)
+    def test_each_start_without_a_window_system_tells_one_line(self):
+        unused = f":{900 + os.getpid() % 90}"
+        starts = [
+            ("neither display is set", {"DISPLAY": None, "WAYLAND_DISPLAY": None},
+             "neither DISPLAY nor WAYLAND_DISPLAY is set"),
+            ("a display that names no server", {"DISPLAY": unused,
+                                                "WAYLAND_DISPLAY": "nothing-here"},
+             f"no window system answered (DISPLAY={unused}, WAYLAND_DISPLAY=nothing-here)"),
+            ("Wayland asked for, no compositor running",
+             {"QT_QPA_PLATFORM": "wayland", "DISPLAY": None, "WAYLAND_DISPLAY": None},
+             "no window system answered (QT_QPA_PLATFORM=wayland, DISPLAY unset, "
+             "WAYLAND_DISPLAY unset)"),
+        ]
+        for name, env, found in starts:
+            with self.subTest(name):
+                finished = subprocess.run(
+                    [self.binary], capture_output=True, text=True, timeout=START_TIMEOUT_SEC,
+                    env=program_environment(**{"QT_QPA_PLATFORM": None,
+                                               "XDG_RUNTIME_DIR": private_runtime(self), **env}))
+                self.assertEqual(finished.returncode, 1, finished.stderr)
+                self.assertEqual(finished.stderr, f"merovin: cannot open a window: {found}\n")
+                self.assertEqual(finished.stdout, "")
 
-    def assert_one_clear_line(self, finished, *words):
-        self.assertEqual(finished.returncode, 1, finished.stderr)
-        lines = [line for line in finished.stderr.splitlines() if "cannot open a window" in line]
-        self.assertEqual(len(lines), 1, finished.stderr)
-        for word in words:
-            self.assertIn(word, lines[0])
-        self.assertNotIn("Reinstalling", finished.stderr)
 
-    def test_neither_display_is_set(self):
-        finished = self.run_without(DISPLAY=None, WAYLAND_DISPLAY=None, QT_QPA_PLATFORM=None)
-        self.assert_one_clear_line(finished, "neither DISPLAY nor WAYLAND_DISPLAY is set")
+class XServerLossTest(unittest.TestCase):
+    """The X server goes away under the running program: one line naming it, status 1."""
 
-    def test_a_display_that_names_no_server(self):
-        with tempfile.TemporaryDirectory() as runtime:
-            unused = f":{900 + os.getpid() % 90}"
-            finished = self.run_without(DISPLAY=unused, WAYLAND_DISPLAY="nothing-here",
-                                        XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM=None)
-        self.assert_one_clear_line(finished, f"DISPLAY={unused}", "WAYLAND_DISPLAY=nothing-here")
+    binary = None
+
+    def test_the_x_server_going_away_ends_the_program_with_one_line(self):
+        with desktop.PrivateXServer() as server, environment(DISPLAY=server.name):
+            display = desktop.Display(server.name)
+            session = Session(self.binary, display,
+                              program_environment(XDG_RUNTIME_DIR=private_runtime(self)))
+            self.addCleanup(session.end)
+            try:
+                session.show()
+            finally:
+                # Xlib ends a process whose server goes away while it holds a connection.
+                display.close()
+            server.stop()
+            status = session.program.wait_for_exit(EXIT_TIMEOUT_SEC)
+        session.end()
+        self.assertEqual(status, 1, session.output)
+        self.assertEqual(session.output, "merovin: lost the window system: the connection to the "
+                         f"X server at DISPLAY={server.name} broke\n")
+        self.assertEqual(session.leftovers, [], "processes the program left running")
 
 
 if __name__ == "__main__":
     if len(sys.argv) < 2:
         sys.exit(__doc__)
-    for case in (WindowManagerTest, WaylandTest, WaylandWindowTest, NoOpenGLTest, NoDisplayTest):
+    for case in (WindowManagerTest, WaylandTest, WaylandWindowTest, NoOpenGLTest, NoDisplayTest,
+                 XServerLossTest):
         case.binary = sys.argv[1]
     unittest.main(argv=[sys.argv[0], "-v", *sys.argv[2:]])

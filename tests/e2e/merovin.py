@@ -19,12 +19,15 @@ VIEW_WIDTH, VIEW_HEIGHT = CLIENT_WIDTH, CLIENT_HEIGHT - BAR_HEIGHT
 def failure_images(test, actual, diff):
     """Writes both images beside the test's output, named after the test; returns a sentence
     naming them."""
+    # scripts/test runs the same tests on several drivers; each keeps its own images.
+    driver = os.environ.get("MEROVIN_TEST_DRIVER")
+    suffix, drawn_by = (f"-{driver}", f" drawn by {driver}") if driver else ("", "")
     paths = []
     for image, kind in [(actual, "actual"), (diff, "diff")]:
-        path = os.path.abspath(f"{test.id().rsplit('.', 1)[-1]}-{kind}.png")
+        path = os.path.abspath(f"{test.id().rsplit('.', 1)[-1]}-{kind}{suffix}.png")
         image.save_png(path)
         paths.append(path)
-    return "images: " + ", ".join(paths)
+    return f"images{drawn_by}: " + ", ".join(paths)
 
 
 def is_grid_grey(pixel):

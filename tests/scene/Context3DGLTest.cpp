@@ -1,10 +1,13 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLFunctions_3_3_Core>
+#include <QtGlobal>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Context3D.h"
@@ -57,6 +60,17 @@ struct Context3DFixture : testing::Test {
   std::unique_ptr<TContext3D> context3D;
   std::vector<std::unique_ptr<TControl3D>> nodes;
 };
+
+// scripts/test runs this label on each of Mesa's rasterisers, naming the one it asks for; one that
+// Mesa could not load would leave another drawing in its place.
+TEST_F(Context3DFixture, DrawsWithTheDriverTheRunAskedFor) {
+  const QByteArray asked = qgetenv("MEROVIN_TEST_DRIVER");
+  if (asked.isEmpty())
+    GTEST_SKIP() << "MEROVIN_TEST_DRIVER names no driver";
+  const auto* renderer = reinterpret_cast<const char*>(gl.glGetString(GL_RENDERER));
+  ASSERT_NE(renderer, nullptr);
+  EXPECT_THAT(std::string(renderer), testing::StartsWith(asked.toStdString()));
+}
 
 TEST_F(Context3DFixture, KeepsGeometryForLivingNodesOnlyAndNeverLendsItToANewcomer) {
   // At the origin's depth one unit spans 200 / 16.57 = 12 pixels: 18 pixels right of the centre

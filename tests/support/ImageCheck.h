@@ -82,12 +82,17 @@ class TImageCheck {
   void Save() const {
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
     QString stem = QString("%1.%2-%3").arg(test.test_suite_name(), test.name(), m_name.c_str());
+    // scripts/test runs the same tests on several drivers; each keeps its own images.
+    const QString driver = qEnvironmentVariable("MEROVIN_TEST_DRIVER");
+    if (!driver.isEmpty())
+      stem += "-" + driver;
     stem.replace('/', '_');
     const QString actual = QDir::current().absoluteFilePath(stem + "-actual.png");
     const QString diff = QDir::current().absoluteFilePath(stem + "-diff.png");
     m_actual.save(actual);
     Diff().save(diff);
-    ADD_FAILURE() << "images: " << actual.toStdString() << ", " << diff.toStdString();
+    ADD_FAILURE() << "images" << (driver.isEmpty() ? "" : " drawn by " + driver.toStdString())
+                  << ": " << actual.toStdString() << ", " << diff.toStdString();
   }
 
   QImage m_actual;
