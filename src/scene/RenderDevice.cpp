@@ -20,6 +20,22 @@ QString VersionText(const QSurfaceFormat& format) {
   throw std::runtime_error(found.simplified().toStdString());
 }
 
+// The format of the surface a context is made current on. Nothing is drawn on it: where GLX lets a
+// surface differ from its context, one without samples and depth spares the driver a multisampled
+// drawable, which took llvmpipe longer to make current than the framebuffers take to make. EGL
+// (Wayland) wants the context's own configuration.
+QSurfaceFormat SurfaceFormat(QOpenGLContext& context) {
+  QSurfaceFormat format = context.format();
+#if QT_CONFIG(xcb_glx_plugin)
+  if (context.nativeInterface<QNativeInterface::QGLXContext>() != nullptr) {
+    format.setSamples(0);
+    format.setDepthBufferSize(0);
+    format.setStencilBufferSize(0);
+  }
+#endif
+  return format;
+}
+
 int Integer(QOpenGLFunctions_3_3_Core& gl, GLenum name) {
   GLint value = 0;
   gl.glGetIntegerv(name, &value);
@@ -54,14 +70,8 @@ void TRenderDevice::Open(QScreen* screen, const QSurfaceFormat& format,
       std::pair(format.majorVersion(), format.minorVersion())) {
     Refuse(QStringLiteral("found %1").arg(VersionText(actual)));
   }
-  // Nothing is drawn on the surface itself: without samples and depth it spares the driver a
-  // multisampled drawable, which took llvmpipe longer to make current than the framebuffers take.
-  QSurfaceFormat bare = actual;
-  bare.setSamples(0);
-  bare.setDepthBufferSize(0);
-  bare.setStencilBufferSize(0);
   m_surface = std::make_unique<QOffscreenSurface>(screen);
-  m_surface->setFormat(bare);
+  m_surface->setFormat(SurfaceFormat(*m_context));
   m_surface->create();
   if (!m_surface->isValid() || !m_context->makeCurrent(m_surface.get()))
     Refuse(QStringLiteral("found %1, but could not draw with it").arg(VersionText(actual)));
