@@ -142,7 +142,7 @@ void TMeasuredView::OnPresented(QObject* context, std::function<void()> presente
   };
   switch (m_kind) {
     case TKind::kRendered:
-      QObject::connect(static_cast<TRenderedView*>(m_object), &TRenderedView::FrameFinished,
+      QObject::connect(static_cast<TRenderedView*>(m_object), &TRenderedView::PictureFinished,
                        context, present);
       return;
     case TKind::kGlWidget:
@@ -182,21 +182,21 @@ bool TViewWatch::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
-TFrameRun::TFrameRun(const TMeasuredView& view, int count, TStep step)
+TPictureRun::TPictureRun(const TMeasuredView& view, int count, TStep step)
     : QObject(&view.Object()), m_view(view), m_count(count), m_step(std::move(step)) {
   view.UpdateTarget().installEventFilter(this);
   view.OnPresented(this, [this] { Presented(); });
 }
 
-bool TFrameRun::eventFilter(QObject*, QEvent* event) {
+bool TPictureRun::eventFilter(QObject*, QEvent* event) {
   if (m_phase == TPhase::kRunning && event->type() == QEvent::UpdateRequest)
     m_requestNs = m_clock.nsecsElapsed();
   return false;
 }
 
-void TFrameRun::Presented() {
+void TPictureRun::Presented() {
   switch (m_phase) {
-    case TPhase::kFirstFrame:
+    case TPhase::kFirstPicture:
       if (const QStringList size = qEnvironmentVariable("MEROVIN_BENCH_VIEW_SIZE").split('x');
           size.size() == 2 && m_view.ResizeTo({size[0].toInt(), size[1].toInt()})) {
         m_phase = TPhase::kResizing;
@@ -208,7 +208,7 @@ void TFrameRun::Presented() {
       if (m_phase == TPhase::kResizing)
         std::printf("resize_ms %.3f\n", static_cast<double>(m_clock.nsecsElapsed()) / 1e6);
       m_phase = TPhase::kSettling;
-      QTimer::singleShot(kSettleMs, this, &TFrameRun::Begin);
+      QTimer::singleShot(kSettleMs, this, &TPictureRun::Begin);
       return;
     case TPhase::kSettling:
       return;
@@ -217,7 +217,7 @@ void TFrameRun::Presented() {
   }
   m_renderNs += m_clock.nsecsElapsed() - m_requestNs;
   if (++m_done == m_count) {
-    std::printf("frame_ms %.3f\n", static_cast<double>(m_clock.nsecsElapsed()) / 1e6 / m_count);
+    std::printf("picture_ms %.3f\n", static_cast<double>(m_clock.nsecsElapsed()) / 1e6 / m_count);
     std::printf("render_ms %.3f\n", static_cast<double>(m_renderNs) / 1e6 / m_count);
     std::printf("cpu_ms %.3f\n",
                 static_cast<double>(ProcessCpuNs() - m_cpuStartNs) / 1e6 / m_count);
@@ -226,7 +226,7 @@ void TFrameRun::Presented() {
   m_step(m_done + 1);
 }
 
-void TFrameRun::Begin() {
+void TPictureRun::Begin() {
   m_phase = TPhase::kRunning;
   m_cpuStartNs = ProcessCpuNs();
   m_clock.start();

@@ -73,20 +73,20 @@ class TViewWatch : public QObject {
 // MEROVIN_BENCH_VIEW_SIZE gives (e.g. "1920x1080"), if any: each is started by step(i), i from 1,
 // and awaited until presented. Writes the time from the resize to its picture's presentation
 // ("resize_ms", where it resized), the means per picture of the time from step to presentation
-// ("frame_ms"), of the time from the update request to the presentation ("render_ms") and of the
+// ("picture_ms"), of the time from the update request to the presentation ("render_ms") and of the
 // process's CPU time, all its threads ("cpu_ms"), then ReportAndExit.
 // Owned by the view.
-class TFrameRun : public QObject {
+class TPictureRun : public QObject {
  public:
   using TStep = std::function<void(int step)>;
 
-  TFrameRun(const TMeasuredView& view, int count, TStep step);
+  TPictureRun(const TMeasuredView& view, int count, TStep step);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  enum class TPhase { kFirstFrame, kResizing, kSettling, kRunning };
+  enum class TPhase { kFirstPicture, kResizing, kSettling, kRunning };
 
   void Presented();
   void Begin();
@@ -94,7 +94,7 @@ class TFrameRun : public QObject {
   TMeasuredView m_view;
   int m_count;
   TStep m_step;
-  TPhase m_phase = TPhase::kFirstFrame;
+  TPhase m_phase = TPhase::kFirstPicture;
   int m_done = 0;
   QElapsedTimer m_clock;
   qint64 m_requestNs = 0;

@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "AccessibleFactory.h"
-#include "FrameExtents.h"
+#include "DecorationExtents.h"
 #include "StyledControl.h"
 
 namespace merovin {
@@ -105,19 +105,21 @@ void TForm::showEvent(QShowEvent* event) {
   // it, so the window's activation does not hand it to the first focusable control.
   if (!focusWidget())
     setFocus(Qt::OtherFocusReason);
-  // Sent before the native window maps, so the window appears where it belongs, its frame
+  // Sent before the native window maps, so the window appears where it belongs, its decoration
   // included where the window manager tells it in advance.
   if (!event->spontaneous() && m_position == TFormPosition::poScreenCenter) {
     const QRect known = frameGeometry(), client = geometry();
-    const QMargins knownFrame(client.left() - known.left(), client.top() - known.top(),
-                              known.right() - client.right(), known.bottom() - client.bottom());
-    const QMargins frame = FrameExtentsBeforeMapping(*this).value_or(knownFrame);
+    const QMargins knownDecoration(client.left() - known.left(), client.top() - known.top(),
+                                   known.right() - client.right(),
+                                   known.bottom() - client.bottom());
+    const QMargins decoration = DecorationBeforeMapping(*this).value_or(knownDecoration);
     std::vector<TScreenArea> screens;
     for (const QScreen* screen : QGuiApplication::screens())
       screens.push_back({screen->geometry(), screen->availableGeometry()});
-    // move() places the frame as far as Qt knows it, which may be less than the real one.
-    const QPoint frameTopLeft = ScreenCentredTopLeft(screens, size().grownBy(frame));
-    move(frameTopLeft + QPoint(frame.left() - knownFrame.left(), frame.top() - knownFrame.top()));
+    // move() places the decoration as far as Qt knows it, which may be less than the real one.
+    const QPoint outerTopLeft = ScreenCentredTopLeft(screens, size().grownBy(decoration));
+    move(outerTopLeft + QPoint(decoration.left() - knownDecoration.left(),
+                               decoration.top() - knownDecoration.top()));
   }
 }
 

@@ -21,9 +21,9 @@ struct TScreenArea {
   QRect Available;
 };
 
-// Top-left corner of a window of outer size `outer` (frame included) centred on the screen's whole
-// area, a half pixel to the even neighbour; never above or left of the available area, so that a
-// window larger than the screen keeps its title bar within reach.
+// Top-left corner of a window of outer size `outer` (decoration included) centred on the screen's
+// whole area, a half pixel to the even neighbour; never above or left of the available area, so
+// that a window larger than the screen keeps its title bar within reach.
 QPoint CentredTopLeft(const TScreenArea& screen, const QSize& outer);
 
 // The same on the primary screen (other screens aside), `screens` listed as Qt lists them, the

@@ -100,10 +100,10 @@ void TControl3D::PropertyChanged(TAffects affects) {
   Repaint();
 }
 
-TRedrawTarget* TControl3D::Viewport() const {
+TRedrawTarget* TControl3D::RedrawTarget() const {
   for (const TControl3D* node = this; node; node = node->m_parent) {
-    if (node->m_viewport)
-      return node->m_viewport;
+    if (node->m_redrawTarget)
+      return node->m_redrawTarget;
   }
   return nullptr;
 }
@@ -116,8 +116,8 @@ void TControl3D::Repaint() {
 void TControl3D::RequestRedrawOfView() {
   if (m_destroying)
     return;
-  if (TRedrawTarget* viewport = Viewport())
-    viewport->RequestRedraw();
+  if (TRedrawTarget* target = RedrawTarget())
+    target->RequestRedraw();
 }
 
 void TControl3D::Adopt(std::unique_ptr<TControl3D> child) {

@@ -86,9 +86,10 @@ class TControl3D : public TObject {
     return raw;
   }
 
-  // The view this node belongs to, through its ancestors; set on the scene's top nodes.
-  TRedrawTarget* Viewport() const;
-  void SetViewport(TRedrawTarget* viewport) { m_viewport = viewport; }
+  // What redraws the view this node belongs to, through its ancestors; set on the scene's top
+  // nodes.
+  TRedrawTarget* RedrawTarget() const;
+  void SetRedrawTarget(TRedrawTarget* target) { m_redrawTarget = target; }
 
  protected:
   // What a stored value shapes: the image alone, or also the geometry the image is drawn from.
@@ -136,7 +137,7 @@ class TControl3D : public TObject {
   bool m_destroying = false;
 
   TControl3D* m_parent = nullptr;
-  TRedrawTarget* m_viewport = nullptr;
+  TRedrawTarget* m_redrawTarget = nullptr;
   std::vector<std::unique_ptr<TControl3D>> m_children;
 };
 

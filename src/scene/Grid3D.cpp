@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Context3D.h"
+#include "SceneRenderer.h"
 
 namespace merovin {
 
@@ -46,8 +46,8 @@ const std::vector<TLineVertex>& TGrid3D::Lines() const {
       [this] { return BuildGridLines(Width(), Height(), m_frequency, m_marks, m_lineColor); });
 }
 
-void TGrid3D::Render(TContext3D& context) const {
-  context.DrawGrid(*this);
+void TGrid3D::Render(TSceneRenderer& renderer) const {
+  renderer.DrawGrid(*this);
 }
 
 }  // namespace merovin

@@ -35,7 +35,7 @@ class TGrid3D : public TControl3D, public TRenderable {
   const std::vector<TLineVertex>& Lines() const;
   std::uint64_t GeometryVersion() const { return m_lines.Version(); }
 
-  void Render(TContext3D& context) const override;
+  void Render(TSceneRenderer& renderer) const override;
 
  private:
   void InvalidateGeometry() override { m_lines.Invalidate(); }

@@ -4,7 +4,7 @@
 
 namespace merovin {
 
-class TContext3D;
+class TSceneRenderer;
 
 // A scene node that draws something of its own.
 class TRenderable {
@@ -13,7 +13,7 @@ class TRenderable {
   TRenderable(const TRenderable&) = delete;
   TRenderable& operator=(const TRenderable&) = delete;
 
-  virtual void Render(TContext3D& context) const = 0;
+  virtual void Render(TSceneRenderer& renderer) const = 0;
 
   // Expires when the node goes. A renderer that keys what it keeps for the node by it, holding it
   // weakly, can never mistake another node for this one, and knows when to let go.

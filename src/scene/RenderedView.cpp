@@ -81,7 +81,7 @@ void TRenderedView::paintEvent(QPaintEvent*) {
   PaintPicture(painter);
   if (drawn) {
     qCDebug(lcView, "painted");
-    emit FrameFinished();
+    emit PictureFinished();
   }
 }
 

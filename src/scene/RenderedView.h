@@ -57,7 +57,7 @@ class TRenderedView : public QWidget {
 
  signals:
   // A picture has been drawn into Image() and painted.
-  void FrameFinished();
+  void PictureFinished();
   // The view found no usable 3D device; Failure() says why.
   void DeviceFailed();
 

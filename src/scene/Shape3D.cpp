@@ -1,6 +1,6 @@
 #include "Shape3D.h"
 
-#include "Context3D.h"
+#include "SceneRenderer.h"
 
 namespace merovin {
 
@@ -8,8 +8,8 @@ const std::vector<TSurface>& TShape3D::Surfaces() const {
   return m_surfaces.Get([this] { return BuildSurfaces(); });
 }
 
-void TShape3D::Render(TContext3D& context) const {
-  context.DrawShape(*this);
+void TShape3D::Render(TSceneRenderer& renderer) const {
+  renderer.DrawShape(*this);
 }
 
 TMaterial::TChangeEvent TShape3D::MaterialChangeHandler() {

@@ -25,7 +25,7 @@ class TShape3D : public TControl3D, public TRenderable {
   // Grows with each geometry change, so a renderer knows when to upload again.
   std::uint64_t GeometryVersion() const { return m_surfaces.Version(); }
 
-  void Render(TContext3D& context) const override;
+  void Render(TSceneRenderer& renderer) const override;
 
  protected:
   virtual std::vector<TSurface> BuildSurfaces() const = 0;

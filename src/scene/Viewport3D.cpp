@@ -1,23 +1,23 @@
 #include "Viewport3D.h"
 
-#include "Context3D.h"
+#include "SceneRenderer.h"
 
 namespace merovin {
 
 namespace {
 
 // Draws the view's children as they stand at each picture.
-class TSceneRenderer final : public TRenderer {
+class TViewportRenderer final : public TRenderer {
  public:
-  TSceneRenderer(QOpenGLFunctions_3_3_Core& gl, const TViewport3D& view)
-      : m_context3D(gl), m_view(view) {}
+  TViewportRenderer(QOpenGLFunctions_3_3_Core& gl, const TViewport3D& view)
+      : m_sceneRenderer(gl), m_view(view) {}
 
   void Render(int widthPx, int heightPx) override {
-    m_context3D.RenderFrame(m_view.Children(), m_view.Color(), widthPx, heightPx);
+    m_sceneRenderer.RenderPicture(m_view.Children(), m_view.Color(), widthPx, heightPx);
   }
 
  private:
-  TContext3D m_context3D;
+  TSceneRenderer m_sceneRenderer;
   const TViewport3D& m_view;
 };
 
@@ -43,7 +43,7 @@ void TViewport3D::RequestRedraw() {
 }
 
 std::unique_ptr<TRenderer> TViewport3D::MakeRenderer(QOpenGLFunctions_3_3_Core& gl) {
-  return std::make_unique<TSceneRenderer>(gl, *this);
+  return std::make_unique<TViewportRenderer>(gl, *this);
 }
 
 }  // namespace merovin

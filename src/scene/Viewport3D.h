@@ -27,7 +27,7 @@ class TViewport3D : public TRenderedView, public TRedrawTarget {
   template <class T>
   T* AddChild(std::unique_ptr<T> child) {
     T* raw = child.get();
-    child->SetViewport(this);
+    child->SetRedrawTarget(this);
     m_children.push_back(std::move(child));
     RequestRedraw();
     return raw;

@@ -48,7 +48,7 @@ TEST(ExceptionReportScreenTest, AFailedPaintShowsOneBoxAndTheFormPaintsAgainAfte
 // A node of the scene that throws as it is drawn, until hidden.
 class TThrowingNode : public TControl3D, public TRenderable {
  public:
-  void Render(TContext3D&) const override { throw std::runtime_error("drawing failed"); }
+  void Render(TSceneRenderer&) const override { throw std::runtime_error("drawing failed"); }
 };
 
 // The main form's view reports what its drawing throws to the application, which shows it; the
@@ -59,7 +59,7 @@ TEST(ExceptionReportScreenTest, AFailedPictureOfTheMainFormsViewShowsOneBoxAndTh
   const TMessageBoxWatcher watcher([] {});
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-  const QImage first = FirstFrame(*form.Viewport3D1);
+  const QImage first = FirstPicture(*form.Viewport3D1);
   TThrowingNode* node = form.Viewport3D1->AddChild(std::make_unique<TThrowingNode>());
   ASSERT_TRUE(QTest::qWaitFor([&] { return !watcher.Texts().isEmpty(); }));
   EXPECT_THAT(watcher.Texts(), testing::ElementsAre("drawing failed."));

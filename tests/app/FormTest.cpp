@@ -39,7 +39,7 @@ TEST(FormTest, OnlyFocusableChildrenTakeTheFocus) {
 }
 
 // The offscreen platform gives every window a frame of 2 on each side, as a window manager would.
-TEST(FormTest, ACentredFormCentresItsFrameNotJustItsClientArea) {
+TEST(FormTest, ACentredFormCentresItsDecorationNotJustItsClientArea) {
   TForm form;
   form.SetClientWidth(300);
   form.SetClientHeight(200);

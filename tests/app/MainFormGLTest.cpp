@@ -224,7 +224,7 @@ struct TPixelCase {
 };
 
 TEST_F(MainForm, TheViewShowsTheFrameAtZeroDialAngles) {
-  TImageCheck view(FirstFrame(*form.Viewport3D1));
+  TImageCheck view(FirstPicture(*form.Viewport3D1));
   ASSERT_EQ(view.Image().size(), QSize(688, 502));
   const TPixelCase cases[] = {
       {"X head, short of its apex", {612, 251}, TFamily::Blue, true},
@@ -252,7 +252,7 @@ TEST_F(MainForm, TheViewShowsTheFrameAtZeroDialAngles) {
 }
 
 TEST_F(MainForm, MovingLight1ChangesNothingTurningItChangesTheLighting) {
-  const QImage before = FirstFrame(*form.Viewport3D1);
+  const QImage before = FirstPicture(*form.Viewport3D1);
   {
     TImageCheck moved(RenderAfter([&] {
                         form.Light1->Position().SetPoint({40, -30, 25});
@@ -267,7 +267,7 @@ TEST_F(MainForm, MovingLight1ChangesNothingTurningItChangesTheLighting) {
 }
 
 TEST_F(MainForm, LabelsShowAtHalfStrength) {
-  TImageCheck check(FirstFrame(*form.Viewport3D1));
+  TImageCheck check(FirstPicture(*form.Viewport3D1));
   const QImage& view = check.Image();
   // "+X" spans x 9 to 11, y -0.5 to 0.5 in the plane z = 0; lit blue at half over white keeps red
   // and green near half. Only the strokes' inner pixels count: an edge pixel is blended with the
@@ -293,7 +293,7 @@ int GreenTint(QRgb p) {
 }
 
 TEST_F(MainForm, TheYArrowIsHollowBetweenItsRims) {
-  TImageCheck view(FirstFrame(*form.Viewport3D1));
+  TImageCheck view(FirstPicture(*form.Viewport3D1));
   // Local (-1.6, 0) of the Y arrow, halfway between its rims, lands at (1.6, 6, 0), pixel
   // (388, 405); its inner rim, about local x = -1.45, at (383.8, 405) and its outer rim, x = -2, at
   // (399.0, 405).
@@ -315,9 +315,9 @@ TEST_F(MainForm, TheYArrowIsHollowBetweenItsRims) {
   EXPECT_GE(greenest(396, 402), 10) << "outer rim";
 }
 
-TEST_F(MainForm, ADialTurnAndTheResetEachShowInTheFrameTheyAskFor) {
+TEST_F(MainForm, ADialTurnAndTheResetEachShowInThePictureTheyAskFor) {
   const QPoint yHead(344, 469);
-  EXPECT_EQ(FamilyOf(FirstFrame(*form.Viewport3D1).pixel(yHead)), TFamily::Green);
+  EXPECT_EQ(FamilyOf(FirstPicture(*form.Viewport3D1).pixel(yHead)), TFamily::Green);
   // A quarter turn about X carries +Y to +Z: the Y head leaves its place.
   const QImage turned = RenderAfter([&] { Drag(form.ArcDial_X, {29, 15}, {15, 0}); });
   EXPECT_NE(FamilyOf(turned.pixel(yHead)), TFamily::Green);

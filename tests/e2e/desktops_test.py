@@ -155,15 +155,15 @@ class WindowManagerTest(unittest.TestCase):
                                capture_output=True, text=True)
         return "window id" in found.stdout
 
-    def frame_extents(self):
+    def decoration_extents(self):
         found = desktop.wait_for("frame extents on the window", lambda: subprocess.run(
             ["xprop", "-id", str(self.window.id), "_NET_FRAME_EXTENTS"], capture_output=True,
             text=True).stdout.partition("=")[2], START_TIMEOUT_SEC)
         left, right, top, bottom = (int(v) for v in found.split(","))
         return left, right, top, bottom
 
-    def test_the_frame_is_centred_on_the_screen(self):
-        left, right, top, bottom = self.frame_extents()
+    def test_the_decorated_window_is_centred_on_the_screen(self):
+        left, right, top, bottom = self.decoration_extents()
         self.assertGreater(top, 0, "openbox gives the window a title bar")
         client = self.window.geometry()
         self.assertEqual((client.width, client.height), (CLIENT_WIDTH, CLIENT_HEIGHT))

@@ -53,7 +53,7 @@ static_assert(!EventsReplaceable<TPosition3D> && !std::is_copy_assignable_v<TPos
 
 // A node attached to a counting view, as Dummy1 hangs under the viewport.
 struct NodeFixture : testing::Test {
-  NodeFixture() { node.SetViewport(&viewport); }
+  NodeFixture() { node.SetRedrawTarget(&viewport); }
   TCountingViewport viewport;
   TControl3D node;
 };
@@ -343,7 +343,7 @@ TEST(Control3D, RedrawIsAskedOnlyOfAVisibleAttachedNode) {
   detached.RotationAngle().SetX(10);  // no viewport: nothing to ask, nothing fails
 
   TControl3D root;
-  root.SetViewport(&viewport);
+  root.SetRedrawTarget(&viewport);
   auto* child = root.AddChild(std::make_unique<TControl3D>());
   const int afterAdopt = viewport.redraws;
   child->RotationAngle().SetX(10);

@@ -136,7 +136,7 @@ TEST(NodeChanges, AskForARedrawAndARebuildExactlyWhereTheImageAndTheGeometryDepe
     SCOPED_TRACE(c.name);
     TCountingView view;
     TDummy root;
-    root.SetViewport(&view);
+    root.SetRedrawTarget(&view);
     auto made = c.make();
     made->SetVisible(!c.hidden);
     TControl3D& node = *root.AddChild(std::move(made));

@@ -98,8 +98,8 @@ struct RenderedViewFixture : testing::Test {
 TEST_F(RenderedViewFixture, APaintTheSceneDidNotAskForDrawsNoPicture) {
   Make({200, 100});
   Show();
-  FirstFrame(*view);
-  QSignalSpy finished(view, &TRenderedView::FrameFinished);
+  FirstPicture(*view);
+  QSignalSpy finished(view, &TRenderedView::PictureFinished);
   for (QWidget* painted : {static_cast<QWidget*>(view), window.get()}) {
     painted->update();
     painted->repaint();
@@ -114,8 +114,8 @@ TEST_F(RenderedViewFixture, APaintTheSceneDidNotAskForDrawsNoPicture) {
 TEST_F(RenderedViewFixture, AFailedPictureIsReportedAndTheLastOneShowsUntilTheNextRequest) {
   Make({200, 100});
   Show();
-  const QImage first = FirstFrame(*view);
-  QSignalSpy finished(view, &TRenderedView::FrameFinished);
+  const QImage first = FirstPicture(*view);
+  QSignalSpy finished(view, &TRenderedView::PictureFinished);
   view->fail = true;
   view->RequestRedraw();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !reporter.messages.empty(); }, 5000));
@@ -146,7 +146,7 @@ TEST_F(RenderedViewFixture, ALostDeviceIsMadeAnewAtTheNextPicture) {
   std::vector<bool> goneCurrent;
   view->renderersGoneCurrent = &goneCurrent;
   Show();
-  const QImage first = FirstFrame(*view);
+  const QImage first = FirstPicture(*view);
   QPointer<QOpenGLContext> lost = view->findChild<QOpenGLContext*>();
   ASSERT_TRUE(lost);
   // Taken away as a driver's reset would take it; the view's GL objects go first, with it current.
@@ -176,7 +176,7 @@ TEST_P(RenderedViewLimitTest, APictureAboveTheLimitsIsDrawnSmallerAndCoversTheVi
   Make(c.viewSize);
   view->SetDrawingBudgetBytes(c.budgetBytes);
   Show();
-  const QImage picture = FirstFrame(*view);
+  const QImage picture = FirstPicture(*view);
   EXPECT_LT(picture.width(), c.viewSize.width());
   EXPECT_EQ(picture.pixel(picture.width() - 1, picture.height() - 1), kPicture);
   const QImage shown = window->grab().toImage();

@@ -62,7 +62,7 @@ struct ViewportFixture : testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   }
 
-  QImage FirstFrame() const { return merovin::FirstFrame(*viewport); }
+  QImage FirstPicture() const { return merovin::FirstPicture(*viewport); }
 
   template <class TChange>
   QImage RenderAfter(TChange&& change) {

@@ -55,7 +55,7 @@ std::unique_ptr<TTestShape> MarkerAt(const TPoint3D& p) {
 
 TEST_F(ViewportFixture, ClearsToItsColourWhiteByDefault) {
   Show(688, 502);
-  const QImage white = FirstFrame();
+  const QImage white = FirstPicture();
   ASSERT_EQ(white.size(), QSize(688, 502));
   const QImage blue = RenderAfter([&] { viewport->SetColor(0xFF3060C0); });
   for (const QPoint p : {QPoint(0, 0), QPoint(687, 501), QPoint(344, 251), QPoint(10, 400)}) {
@@ -270,13 +270,13 @@ TEST_F(ViewportFixture, WhatANodeHidesBehindItFollowsItsDepthWriting) {
   }
 }
 
-TEST_F(ViewportFixture, AViewSqueezedToNothingDrawsNoFrameAndKeepsItsLastOne) {
+TEST_F(ViewportFixture, AViewSqueezedToNothingDrawsNoPictureAndKeepsItsLastOne) {
   Show(688, 502);
   const QImage full = RenderAfter([&] { Add(MarkerAt({0, 0, 0})); });
   for (const QSize squeezed : {QSize(688, 0), QSize(0, 502)}) {
     SCOPED_TRACE(testing::Message() << squeezed.width() << " x " << squeezed.height());
     viewport->resize(squeezed);
-    QSignalSpy finished(viewport, &TViewport3D::FrameFinished);
+    QSignalSpy finished(viewport, &TViewport3D::PictureFinished);
     viewport->update();
     // A paint that reaches it all the same, as a window system may send one.
     QPaintEvent paint(QRect(QPoint(), squeezed));
@@ -284,7 +284,7 @@ TEST_F(ViewportFixture, AViewSqueezedToNothingDrawsNoFrameAndKeepsItsLastOne) {
     QCoreApplication::processEvents();
     EXPECT_EQ(finished.count(), 0);
     EXPECT_TRUE(viewport->Image().convertToFormat(QImage::Format_ARGB32) == full)
-        << "the last finished frame is no longer the image";
+        << "the last finished picture is no longer the image";
   }
   TImageCheck grown(RenderAfter([&] { viewport->resize(688, 502); }), "grown");
   grown.ExpectSameAs(full);

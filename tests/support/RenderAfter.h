@@ -10,22 +10,23 @@
 
 namespace merovin {
 
-// Performs a change and returns the frame the change itself asked for. What was asked before is
-// drawn first, so a change that asks for no redraw fails here instead of riding on another's frame.
+// Performs a change and returns the picture the change itself asked for. What was asked before is
+// drawn first, so a change that asks for no redraw fails here instead of riding on another's
+// picture.
 template <class TChange>
 QImage RenderAfter(TRenderedView& view, TChange&& change) {
   view.repaint();
-  QSignalSpy finished(&view, &TRenderedView::FrameFinished);
+  QSignalSpy finished(&view, &TRenderedView::PictureFinished);
   change();
   EXPECT_TRUE(QTest::qWaitFor([&] { return !finished.isEmpty(); }, 5000))
-      << "the change asked for no frame";
+      << "the change asked for no picture";
   return view.Image().convertToFormat(QImage::Format_ARGB32);
 }
 
-// The first frame of a view just shown, once it is drawn.
-inline QImage FirstFrame(const TRenderedView& view) {
+// The first picture of a view just shown, once it is drawn.
+inline QImage FirstPicture(const TRenderedView& view) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return !view.Image().isNull(); }, 5000))
-      << "the view drew no first frame";
+      << "the view drew no first picture";
   return view.Image().convertToFormat(QImage::Format_ARGB32);
 }
 

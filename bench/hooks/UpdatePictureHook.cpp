@@ -6,14 +6,14 @@
 namespace merovin::bench {
 namespace {
 
-constexpr int kFrames = 36;
+constexpr int kPictures = 36;
 
-void TimeUpdateFrames() {
+void TimeUpdatePictures() {
   TViewWatch::Install([](const TMeasuredView& view) {
-    new TFrameRun(view, kFrames, [view](int) { view.RequestPicture(); });
+    new TPictureRun(view, kPictures, [view](int) { view.RequestPicture(); });
   });
 }
-Q_COREAPP_STARTUP_FUNCTION(TimeUpdateFrames)
+Q_COREAPP_STARTUP_FUNCTION(TimeUpdatePictures)
 
 }  // namespace
 }  // namespace merovin::bench

@@ -16,7 +16,7 @@ void MarkLoaded() {
 }
 Q_CONSTRUCTOR_FUNCTION(MarkLoaded)
 
-// The view tells each step of its way to the first frame in its logging category; each becomes a
+// The view tells each step of its way to the first picture in its logging category; each becomes a
 // mark of that name.
 void MarkViewSteps(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (context.category && std::strcmp(context.category, lcView().categoryName()) == 0) {
@@ -26,19 +26,19 @@ void MarkViewSteps(QtMsgType type, const QMessageLogContext& context, const QStr
   std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
-void WatchFirstFrame() {
+void WatchFirstPicture() {
   Mark("application");
   TViewWatch::Install([](const TMeasuredView& view) {
     // Not before: the application installs a handler of its own while it is being made.
     qInstallMessageHandler(MarkViewSteps);
     QLoggingCategory::setFilterRules(QStringLiteral("%1.debug=true").arg(lcView().categoryName()));
     view.OnPresented(&view.Object(), [] {
-      Mark("frame");
+      Mark("picture");
       ReportAndExit();
     });
   });
 }
-Q_COREAPP_STARTUP_FUNCTION(WatchFirstFrame)
+Q_COREAPP_STARTUP_FUNCTION(WatchFirstPicture)
 
 }  // namespace
 }  // namespace merovin::bench

@@ -22,22 +22,22 @@ class TShape3D;
 
 // Draws a scene with OpenGL 3.3 core. Create, use and destroy it while its GL context is current;
 // its GL objects live exactly as long as it does.
-class TContext3D {
+class TSceneRenderer {
  public:
-  explicit TContext3D(QOpenGLFunctions_3_3_Core& gl);
-  ~TContext3D();
-  TContext3D(const TContext3D&) = delete;
-  TContext3D& operator=(const TContext3D&) = delete;
+  explicit TSceneRenderer(QOpenGLFunctions_3_3_Core& gl);
+  ~TSceneRenderer();
+  TSceneRenderer(const TSceneRenderer&) = delete;
+  TSceneRenderer& operator=(const TSceneRenderer&) = delete;
 
-  // One whole frame of widthPx x heightPx device pixels through the default camera, top row first
+  // One whole picture of widthPx x heightPx device pixels through the default camera, top row first
   // (OpenGL's window y pointing down the screen).
-  void RenderFrame(std::span<const std::unique_ptr<TControl3D>> nodes, TAlphaColor clearColor,
-                   int widthPx, int heightPx);
+  void RenderPicture(std::span<const std::unique_ptr<TControl3D>> nodes, TAlphaColor clearColor,
+                     int widthPx, int heightPx);
 
   void DrawShape(const TShape3D& shape);
   void DrawGrid(const TGrid3D& grid);
 
-  // How many nodes' geometry is kept on the GPU; that of a node gone is let go at the next frame.
+  // How many nodes' geometry is kept on the GPU; that of a node gone is let go at the next picture.
   std::size_t GeometryCount() const { return m_geometry.size(); }
 
  private:

@@ -10,15 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "Context3D.h"
+#include "SceneRenderer.h"
 #include "ViewportFixture.h"
 
 namespace merovin {
 namespace {
 
 // A context of its own drawing into a 200 x 200 image, so that nodes can come and go between
-// frames.
-struct Context3DFixture : testing::Test {
+// pictures.
+struct SceneRendererFixture : testing::Test {
   static constexpr int kSizePx = 200;
 
   void SetUp() override {
@@ -29,18 +29,18 @@ struct Context3DFixture : testing::Test {
     image = std::make_unique<QOpenGLFramebufferObject>(kSizePx, kSizePx,
                                                        QOpenGLFramebufferObject::Depth);
     ASSERT_TRUE(gl.initializeOpenGLFunctions());
-    context3D = std::make_unique<TContext3D>(gl);
+    sceneRenderer = std::make_unique<TSceneRenderer>(gl);
   }
 
   void TearDown() override {
-    context3D.reset();
+    sceneRenderer.reset();
     image.reset();
     context.doneCurrent();
   }
 
   QImage Draw() {
     image->bind();
-    context3D->RenderFrame(nodes, claWhite, kSizePx, kSizePx);
+    sceneRenderer->RenderPicture(nodes, claWhite, kSizePx, kSizePx);
     return image->toImage();
   }
 
@@ -57,13 +57,13 @@ struct Context3DFixture : testing::Test {
   QOpenGLContext context;
   QOpenGLFunctions_3_3_Core gl;
   std::unique_ptr<QOpenGLFramebufferObject> image;
-  std::unique_ptr<TContext3D> context3D;
+  std::unique_ptr<TSceneRenderer> sceneRenderer;
   std::vector<std::unique_ptr<TControl3D>> nodes;
 };
 
 // scripts/test runs this label on each of Mesa's rasterisers, naming the one it asks for; one that
 // Mesa could not load would leave another drawing in its place.
-TEST_F(Context3DFixture, DrawsWithTheDriverTheRunAskedFor) {
+TEST_F(SceneRendererFixture, DrawsWithTheDriverTheRunAskedFor) {
   const QByteArray asked = qgetenv("MEROVIN_TEST_DRIVER");
   if (asked.isEmpty())
     GTEST_SKIP() << "MEROVIN_TEST_DRIVER names no driver";
@@ -72,23 +72,23 @@ TEST_F(Context3DFixture, DrawsWithTheDriverTheRunAskedFor) {
   EXPECT_THAT(std::string(renderer), testing::StartsWith(asked.toStdString()));
 }
 
-TEST_F(Context3DFixture, KeepsGeometryForLivingNodesOnlyAndNeverLendsItToANewcomer) {
+TEST_F(SceneRendererFixture, KeepsGeometryForLivingNodesOnlyAndNeverLendsItToANewcomer) {
   // At the origin's depth one unit spans 200 / 16.57 = 12 pixels: 18 pixels right of the centre
   // lie inside a square of half size 2 and outside one of half size 0.5.
   const QPoint between(kSizePx / 2 + 18, kSizePx / 2);
   nodes.push_back(Square(2));
   EXPECT_EQ(Draw().pixel(between), 0xFF00FF00);
-  EXPECT_EQ(context3D->GeometryCount(), 1u);
+  EXPECT_EQ(sceneRenderer->GeometryCount(), 1u);
 
   // The newcomer has the same class and geometry version, and most often the same address.
   nodes.clear();
   nodes.push_back(Square(0.5f));
   EXPECT_EQ(Draw().pixel(between), 0xFFFFFFFF);
-  EXPECT_EQ(context3D->GeometryCount(), 1u);
+  EXPECT_EQ(sceneRenderer->GeometryCount(), 1u);
 
   nodes.clear();
   Draw();
-  EXPECT_EQ(context3D->GeometryCount(), 0u);
+  EXPECT_EQ(sceneRenderer->GeometryCount(), 0u);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "FrameExtents.h"
+#include "DecorationExtents.h"
 
 #include <xcb/xcb.h>
 
@@ -54,7 +54,7 @@ bool WindowManagerAnswers(xcb_connection_t* connection, xcb_window_t root, xcb_a
 
 }  // namespace
 
-std::optional<QMargins> FrameExtentsBeforeMapping(QWidget& window) {
+std::optional<QMargins> DecorationBeforeMapping(QWidget& window) {
   const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11 || !x11->connection())
     return std::nullopt;

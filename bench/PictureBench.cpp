@@ -6,16 +6,16 @@
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLFunctions_3_3_Core>
 
-#include "Context3D.h"
 #include "QtClockTimer.h"
+#include "SceneRenderer.h"
 #include "frmuMain.h"
 
 namespace merovin {
 namespace {
 
-// One whole frame of the main form's scene at 688 x 502 with 4 samples and a shared depth and
+// One whole picture of the main form's scene at 688 x 502 with 4 samples and a shared depth and
 // stencil buffer, as the view draws it, into an off-screen image.
-void BM_SceneFrame(benchmark::State& state) {
+void BM_ScenePicture(benchmark::State& state) {
   TQtClockTimer clockHost;
   TfrmMain form(clockHost.Clock());
   QOffscreenSurface surface;
@@ -34,16 +34,16 @@ void BM_SceneFrame(benchmark::State& state) {
   QOpenGLFunctions_3_3_Core gl;
   gl.initializeOpenGLFunctions();
   {
-    TContext3D context3D(gl);
+    TSceneRenderer sceneRenderer(gl);
     image.bind();
     for (auto _ : state) {
-      context3D.RenderFrame(form.Viewport3D1->Children(), claWhite, 688, 502);
+      sceneRenderer.RenderPicture(form.Viewport3D1->Children(), claWhite, 688, 502);
       gl.glFinish();
     }
   }
   context.doneCurrent();
 }
-BENCHMARK(BM_SceneFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScenePicture)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace merovin

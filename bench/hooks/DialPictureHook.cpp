@@ -1,4 +1,4 @@
-// Turns the X dial through 36 steps of 10 degrees, timing the frame each step brings.
+// Turns the X dial through 36 steps of 10 degrees, timing the picture each step brings.
 #include <QCoreApplication>
 
 #include "Application.h"
@@ -11,15 +11,15 @@ namespace {
 constexpr int kSteps = 36;
 constexpr int kStepDeg = 10;
 
-void TimeDialFrames() {
+void TimeDialPictures() {
   TViewWatch::Install([](const TMeasuredView& view) {
-    new TFrameRun(view, kSteps, [](int step) {
+    new TPictureRun(view, kSteps, [](int step) {
       auto* form = dynamic_cast<TfrmMain*>(TApplication::Current().MainForm());
       form->ArcDial_X->SetValue(static_cast<float>(kStepDeg * step));
     });
   });
 }
-Q_COREAPP_STARTUP_FUNCTION(TimeDialFrames)
+Q_COREAPP_STARTUP_FUNCTION(TimeDialPictures)
 
 }  // namespace
 }  // namespace merovin::bench

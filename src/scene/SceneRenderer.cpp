@@ -1,4 +1,4 @@
-#include "Context3D.h"
+#include "SceneRenderer.h"
 
 #include <algorithm>
 #include <array>
@@ -30,7 +30,7 @@ void SetColor(QOpenGLShaderProgram& program, int location, TAlphaColor color) {
 
 }  // namespace
 
-TContext3D::TContext3D(QOpenGLFunctions_3_3_Core& gl)
+TSceneRenderer::TSceneRenderer(QOpenGLFunctions_3_3_Core& gl)
     : m_gl(gl), m_view(ViewMatrix(DefaultCameraMatrix())) {
   Build(m_litProgram, kLitVertexShader);
   Build(m_lineProgram, kLineVertexShader);
@@ -47,10 +47,10 @@ TContext3D::TContext3D(QOpenGLFunctions_3_3_Core& gl)
   m_line = {line("u_model"), line("u_viewProjection"), line("u_opacity")};
 }
 
-TContext3D::~TContext3D() = default;
+TSceneRenderer::~TSceneRenderer() = default;
 
-void TContext3D::RenderFrame(std::span<const std::unique_ptr<TControl3D>> nodes,
-                             TAlphaColor clearColor, int widthPx, int heightPx) {
+void TSceneRenderer::RenderPicture(std::span<const std::unique_ptr<TControl3D>> nodes,
+                                   TAlphaColor clearColor, int widthPx, int heightPx) {
   // The context is current here, so the GL objects of nodes that have gone can go too.
   std::erase_if(m_geometry, [](const auto& entry) { return entry.first.expired(); });
   const auto clear = ToFloats(clearColor);
@@ -88,7 +88,7 @@ void TContext3D::RenderFrame(std::span<const std::unique_ptr<TControl3D>> nodes,
     DrawNode(*node);
 }
 
-void TContext3D::SetLights() {
+void TSceneRenderer::SetLights() {
   m_litProgram.bind();
   m_gl.glUniformMatrix4fv(m_lit.ViewProjection, 1, GL_FALSE, m_viewProjection);
   m_litProgram.setUniformValue(m_lit.LightCount, static_cast<int>(m_lights.size()));
@@ -105,7 +105,7 @@ void TContext3D::SetLights() {
   m_gl.glUniformMatrix4fv(m_line.ViewProjection, 1, GL_FALSE, m_viewProjection);
 }
 
-void TContext3D::CollectLights(const TControl3D& node) {
+void TSceneRenderer::CollectLights(const TControl3D& node) {
   if (!node.Visible())
     return;
   if (const auto* light = dynamic_cast<const TLight*>(&node);
@@ -117,7 +117,7 @@ void TContext3D::CollectLights(const TControl3D& node) {
     CollectLights(*child);
 }
 
-void TContext3D::DrawNode(const TControl3D& node) {
+void TSceneRenderer::DrawNode(const TControl3D& node) {
   if (!node.Visible())
     return;
   if (const auto* renderable = dynamic_cast<const TRenderable*>(&node)) {
@@ -128,7 +128,7 @@ void TContext3D::DrawNode(const TControl3D& node) {
     DrawNode(*child);
 }
 
-void TContext3D::ApplyNodeState(const TControl3D& node) {
+void TSceneRenderer::ApplyNodeState(const TControl3D& node) {
   m_gl.glDepthMask(node.ZWrite() ? GL_TRUE : GL_FALSE);
   if (node.TwoSide()) {
     m_gl.glDisable(GL_CULL_FACE);
@@ -137,7 +137,7 @@ void TContext3D::ApplyNodeState(const TControl3D& node) {
   }
 }
 
-void TContext3D::DrawShape(const TShape3D& shape) {
+void TSceneRenderer::DrawShape(const TShape3D& shape) {
   const std::vector<TSurface>& surfaces = shape.Surfaces();
   TGpuGeometry& geometry = GeometryFor(shape, shape.GeometryVersion());
   if (geometry.Meshes.empty()) {
@@ -180,7 +180,7 @@ void TContext3D::DrawShape(const TShape3D& shape) {
   }
 }
 
-void TContext3D::DrawGrid(const TGrid3D& grid) {
+void TSceneRenderer::DrawGrid(const TGrid3D& grid) {
   TGpuGeometry& geometry = GeometryFor(grid, grid.GeometryVersion());
   if (geometry.Meshes.empty()) {
     std::vector<float> vertices;
@@ -203,7 +203,8 @@ void TContext3D::DrawGrid(const TGrid3D& grid) {
   mesh.VertexArray.release();
 }
 
-TContext3D::TGpuGeometry& TContext3D::GeometryFor(const TRenderable& node, std::uint64_t version) {
+TSceneRenderer::TGpuGeometry& TSceneRenderer::GeometryFor(const TRenderable& node,
+                                                          std::uint64_t version) {
   TGpuGeometry& geometry = m_geometry[node.Identity()];
   if (geometry.Version != version || geometry.Meshes.empty()) {
     geometry.Meshes.clear();
@@ -212,7 +213,7 @@ TContext3D::TGpuGeometry& TContext3D::GeometryFor(const TRenderable& node, std::
   return geometry;
 }
 
-std::unique_ptr<TContext3D::TGpuMesh> TContext3D::UploadMesh(
+std::unique_ptr<TSceneRenderer::TGpuMesh> TSceneRenderer::UploadMesh(
     std::span<const float> vertices, int floatsPerVertex, std::span<const int> attributeSizes,
     std::span<const std::uint32_t> indices) {
   auto mesh = std::make_unique<TGpuMesh>();
