@@ -41,14 +41,16 @@ struct SceneRendererFixture : testing::Test {
   QImage Draw() {
     image->bind();
     sceneRenderer->RenderPicture(nodes, claWhite, kSizePx, kSizePx);
-    return image->toImage();
+    // The picture is drawn top row first: its rows are read back in the order they are stored.
+    return image->toImage(false);
   }
 
-  static std::unique_ptr<TTestShape> Square(float half) {
+  static std::unique_ptr<TTestShape> Square(float half, const TPoint3D& at = {0, 0, 0}) {
     TMaterial green;
     green.SetDiffuse(0xFF00FF00);
     green.SetLighting(false);
     auto square = std::make_unique<TTestShape>(SquareFacingMinusZ(half), green);
+    square->Position().SetPoint(at);
     square->Loaded();
     return square;
   }
@@ -70,6 +72,18 @@ TEST_F(SceneRendererFixture, DrawsWithTheDriverTheRunAskedFor) {
   const auto* renderer = reinterpret_cast<const char*>(gl.glGetString(GL_RENDERER));
   ASSERT_NE(renderer, nullptr);
   EXPECT_THAT(std::string(renderer), testing::StartsWith(asked.toStdString()));
+}
+
+// A read-back turned over would still agree on the centre row; a square well above the centre must
+// land in the upper half, and its mirror image below must stay clear.
+TEST_F(SceneRendererFixture, ReadsThePictureBackTheRightWayUp) {
+  const TPoint3D above{0, -3, 0};  // the scene's y points down the screen
+  nodes.push_back(Square(0.5f, above));
+  const QPointF at = ProjectToPixel(above, kSizePx, kSizePx);
+  ASSERT_LT(at.y(), kSizePx / 2 - 20) << "the square must sit clearly above the centre row";
+  const QImage picture = Draw();
+  EXPECT_EQ(picture.pixel(at.toPoint()), 0xFF00FF00);
+  EXPECT_EQ(picture.pixel(QPoint(qRound(at.x()), kSizePx - 1 - qRound(at.y()))), 0xFFFFFFFF);
 }
 
 TEST_F(SceneRendererFixture, KeepsGeometryForLivingNodesOnlyAndNeverLendsItToANewcomer) {
