@@ -58,19 +58,17 @@ struct NodeFixture : testing::Test {
   TControl3D node;
 };
 
+// Which changes ask for a redraw is NodeChangeTest's table; these are the turns themselves.
 TEST_F(NodeFixture, SettingTheCurrentValueChangesNothing) {
   node.RotationAngle().SetX(30);
   const TQuaternion3D before = node.Quaternion();
-  const int redraws = viewport.redraws;
   node.RotationAngle().SetX(30);
   EXPECT_EQ(node.Quaternion(), before);
-  EXPECT_EQ(viewport.redraws, redraws);
   EXPECT_EQ(node.RotationAngle().PreviousComponent(TAxis::X), 30);
 }
 
-TEST_F(NodeFixture, AStepTurnsAboutTheNodesOwnAxisAndRedraws) {
+TEST_F(NodeFixture, AStepTurnsAboutTheNodesOwnAxis) {
   node.RotationAngle().SetX(90);
-  EXPECT_EQ(viewport.redraws, 1);
   ExpectPointNear(node.AbsoluteUp(), {0, 0, 1});  // +Y carried toward +Z
   EXPECT_EQ(node.RotationAngle().PreviousComponent(TAxis::X), 90);
 }
@@ -335,23 +333,6 @@ TEST(Control3D, ASubtreeReadBeforeItIsAdoptedFollowsItsNewParent) {
     parent.RotationAngle().SetZ(180);
     ExpectPointNear(grandchild->AbsolutePosition(), {-1, 0, 0});
   }
-}
-
-TEST(Control3D, RedrawIsAskedOnlyOfAVisibleAttachedNode) {
-  TCountingViewport viewport;
-  TControl3D detached;
-  detached.RotationAngle().SetX(10);  // no viewport: nothing to ask, nothing fails
-
-  TControl3D root;
-  root.SetRedrawTarget(&viewport);
-  auto* child = root.AddChild(std::make_unique<TControl3D>());
-  const int afterAdopt = viewport.redraws;
-  child->RotationAngle().SetX(10);
-  EXPECT_EQ(viewport.redraws, afterAdopt + 1);
-  child->SetVisible(false);
-  const int afterHide = viewport.redraws;
-  child->RotationAngle().SetX(20);
-  EXPECT_EQ(viewport.redraws, afterHide);
 }
 
 TEST(Control3D, AbsoluteOpacityMultipliesDownTheTree) {

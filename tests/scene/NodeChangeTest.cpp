@@ -70,6 +70,7 @@ std::vector<ChangeCase> Cases() {
       Change<TDummy>("node", "Visible", [](TDummy& n) { n.SetVisible(false); }, kRedraw),
       Change<TDummy>("node", "Visible", [](TDummy& n) { n.SetVisible(true); }, kRedraw, true),
       Change<TDummy>("node", "Opacity", [](TDummy& n) { n.SetOpacity(0.5f); }, kNothing, true),
+      Change<TDummy>("node", "RotationAngle.X", [](TDummy& n) { n.RotationAngle().SetX(10); }, kNothing, true),
       Change<TDummy>("node", "HitTest", [](TDummy& n) { n.SetHitTest(true); }, kNothing),
 
       Change<TCylinder>("cylinder", "Width", [](TCylinder& n) { n.SetWidth(2); }, kRebuild),
