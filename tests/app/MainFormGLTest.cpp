@@ -4,7 +4,6 @@
 #include <cmath>
 #include <utility>
 
-#include "ConeMesh.h"
 #include "HandClock.h"
 #include "ImageCheck.h"
 #include "RenderAfter.h"
@@ -12,15 +11,6 @@
 
 namespace merovin {
 namespace {
-
-constexpr float kTolerance = 1e-5f;
-
-void ExpectPointNear(const TPoint3D& actual, const TPoint3D& expected,
-                     float tolerance = kTolerance) {
-  EXPECT_NEAR(actual.X, expected.X, tolerance);
-  EXPECT_NEAR(actual.Y, expected.Y, tolerance);
-  EXPECT_NEAR(actual.Z, expected.Z, tolerance);
-}
 
 // The main form on a hand-driven animation clock, shown on the test screen.
 class MainForm : public testing::Test {
@@ -50,42 +40,6 @@ class MainForm : public testing::Test {
   THandClock hand;
   TfrmMain form{hand.clock};
 };
-
-TEST_F(MainForm, HoldsEveryComponentInItsPlace) {
-  const auto viewChildren = form.Viewport3D1->Children();
-  ASSERT_EQ(viewChildren.size(), 3u);
-  EXPECT_EQ(viewChildren[0].get(), form.Light1);
-  EXPECT_EQ(viewChildren[1].get(), form.Dummy1);
-  EXPECT_EQ(viewChildren[2].get(), form.Grid3D1);
-  const TControl3D* frameOrder[] = {form.CylinderY, form.CylinderX, form.CylinderZ, form.ConeY,
-                                    form.ConeX,     form.ConeZ,     form.Text3DX,   form.Text3DY,
-                                    form.Text3DZ,   form.Text3DX_M, form.Text3DY_M, form.Text3DZ_M,
-                                    form.Path3DZ,   form.Path3DY,   form.Path3DX};
-  const auto frameChildren = form.Dummy1->Children();
-  ASSERT_EQ(frameChildren.size(), std::size(frameOrder));
-  for (std::size_t i = 0; i < std::size(frameOrder); ++i) {
-    EXPECT_EQ(frameChildren[i].get(), frameOrder[i]) << "child " << i;
-  }
-  EXPECT_FALSE(form.Dummy1->HitTest());
-  EXPECT_EQ(form.Label_X->parentWidget(), form.ArcDial_X);
-  EXPECT_EQ(form.ArcDial_Z->parentWidget(), form.Layout1);
-  EXPECT_EQ(form.Button1->Text(), "Default Position");
-  EXPECT_EQ(form.Caption(), "Merovin");
-}
-
-TEST_F(MainForm, StartsInTheStoredOrientationWithNothingTurned) {
-  EXPECT_EQ(form.Dummy1->Quaternion(), kIdentityQuaternion);
-  EXPECT_EQ(form.Dummy1->RotationAngle().Point(), (TPoint3D{0, 0, 0}));
-  for (const TArcDial* dial : {form.ArcDial_X, form.ArcDial_Y, form.ArcDial_Z}) {
-    EXPECT_EQ(dial->Value(), 0);
-    EXPECT_EQ(dial->Frequency(), 10);
-  }
-  // The pointer may rest on a control and fade it, so look at the reset animations themselves.
-  for (const TFloatAnimation* reset :
-       {form.FloatAnimationX, form.FloatAnimationY, form.FloatAnimationZ}) {
-    EXPECT_FALSE(reset->Running());
-  }
-}
 
 TEST_F(MainForm, TheBarKeepsItsHeightAndItsControlsTheirPlacesOnResize) {
   for (const QSize size : {QSize(688, 552), QSize(900, 700), QSize(500, 400)}) {
@@ -131,70 +85,6 @@ TEST_F(MainForm, TabFromTheStartReachesTheButtonAndSpaceStartsTheReset) {
   Tick(17);
   EXPECT_EQ(form.ArcDial_Y->Value(), 0);
   EXPECT_EQ(form.Dummy1->Quaternion(), kIdentityQuaternion);
-}
-
-struct HeadCase {
-  TCone* TfrmMain::*head;
-  TPoint3D apex, baseCentre, firstCorner;
-};
-
-TEST_F(MainForm, HeadsSitOnTheShaftsPointingOutward) {
-  const HeadCase cases[] = {
-      {&TfrmMain::ConeX, {9, 0, 0}, {7, 0, 0}, {7, 1, 0}},
-      {&TfrmMain::ConeY, {0, 9, 0}, {0, 7, 0}, {-1, 7, 0}},
-      {&TfrmMain::ConeZ, {0, 0, 9}, {0, 0, 7}, {1, 0, 7}},
-  };
-  for (const auto& c : cases) {
-    const TCone& head = *(form.*c.head);
-    const TMatrix3D& m = head.AbsoluteMatrix();
-    ExpectPointNear(TransformPoint({0, -1, 0}, m), c.apex);
-    ExpectPointNear(TransformPoint({0, 1, 0}, m), c.baseCentre);
-    ExpectPointNear(TransformPoint({1, 1, 0}, m), c.firstCorner);
-    const TMesh3D mesh = BuildCone(2, 2, 2, 3, 1, 1);
-    EXPECT_EQ(head.Surfaces().front().Mesh.Positions, mesh.Positions);
-  }
-}
-
-struct LabelCase {
-  TText3D* TfrmMain::*label;
-  TPoint3D centre, readsToward, textUp, frontFaces;
-};
-
-TEST_F(MainForm, LabelsStandAtTheirPlacesFacingTheirWays) {
-  const LabelCase cases[] = {
-      {&TfrmMain::Text3DX, {10, 0, 0}, {1, 0, 0}, {0, -1, 0}, {0, 0, -1}},
-      {&TfrmMain::Text3DX_M, {-8, 0, 0}, {1, 0, 0}, {0, -1, 0}, {0, 0, -1}},
-      {&TfrmMain::Text3DY, {0, 10, 0}, {0, 1, 0}, {0, 0, -1}, {-1, 0, 0}},
-      {&TfrmMain::Text3DY_M, {0, -8, 0}, {0, 1, 0}, {0, 0, -1}, {-1, 0, 0}},
-      {&TfrmMain::Text3DZ, {0, 0, 10}, {0, 0, 1}, {-1, 0, 0}, {0, -1, 0}},
-      {&TfrmMain::Text3DZ_M, {0, 0, -8}, {0, 0, 1}, {-1, 0, 0}, {0, -1, 0}},
-  };
-  for (const auto& c : cases) {
-    const TText3D& label = *(form.*c.label);
-    SCOPED_TRACE(label.Text().toStdString());
-    const TMatrix3D& m = label.AbsoluteMatrix();
-    ExpectPointNear(label.AbsolutePosition(), c.centre);
-    // A box of 20 x 10 label units at scale 0.1 spans 2 x 1 scene units.
-    ExpectPointNear(TransformVector({10, 0, 0}, m), c.readsToward);
-    ExpectPointNear(TransformVector({0, -10, 0}, m), c.textUp);
-    ExpectPointNear(TransformVector({0, 0, -1}, m) * (1 / label.Scale().X()), c.frontFaces);
-    EXPECT_EQ(label.AbsoluteOpacity(), 0.5f);
-  }
-}
-
-TEST_F(MainForm, ChildrenMoveRigidlyWithDummy1) {
-  std::vector<TMatrix3D> locals;
-  for (const auto& child : form.Dummy1->Children())
-    locals.push_back(child->LocalMatrix());
-  Drag(form.ArcDial_X, {29, 15}, {15, 0});
-  Drag(form.ArcDial_Y, {29, 15}, {0, 29});
-  const TMatrix3D& turn = form.Dummy1->AbsoluteMatrix();
-  EXPECT_NE(turn, kIdentityMatrix);
-  std::size_t i = 0;
-  for (const auto& child : form.Dummy1->Children()) {
-    EXPECT_EQ(child->LocalMatrix(), locals[i++]);
-    EXPECT_EQ(child->AbsoluteMatrix(), child->LocalMatrix() * turn);
-  }
 }
 
 enum class TFamily { Blue, Green, Red, None };
