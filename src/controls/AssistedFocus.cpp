@@ -7,7 +7,7 @@ namespace merovin {
 
 TAssistedFocus::TAssistedFocus(QWidget& first, std::vector<QWidget*> widgets)
     : m_first(first), m_widgets(std::move(widgets)) {
-  accessibilityActiveChanged(QAccessible::isActive());
+  Follow(QAccessible::isActive());
   QAccessible::installActivationObserver(this);
 }
 
@@ -16,6 +16,10 @@ TAssistedFocus::~TAssistedFocus() {
 }
 
 void TAssistedFocus::accessibilityActiveChanged(bool active) {
+  Follow(active);
+}
+
+void TAssistedFocus::Follow(bool active) {
   // Tab only: a press of the pointer leaves the focus where it was, as without a screen reader.
   for (QWidget* widget : m_widgets)
     widget->setFocusPolicy(active ? Qt::TabFocus : Qt::NoFocus);

@@ -21,6 +21,8 @@ class TAssistedFocus : public QAccessible::ActivationObserver {
   void accessibilityActiveChanged(bool active) override;
 
  private:
+  void Follow(bool active);
+
   QWidget& m_first;
   std::vector<QWidget*> m_widgets;
 };

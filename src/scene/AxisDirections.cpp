@@ -47,9 +47,9 @@ std::string DirectionDegrees(const TPoint3D& v, const TMatrix3D& camera) {
   const double up = -Dot(v, camera.Row(1));
   const double toward = -Dot(v, camera.Row(2));
   const int outDeg = rounded(std::atan2(toward, std::hypot(right, up)));
-  const std::string out = outDeg > 0   ? std::to_string(outDeg) + " toward you"
-                          : outDeg < 0 ? std::to_string(-outDeg) + " away"
-                                       : "flat";
+  std::string out = outDeg > 0   ? std::to_string(outDeg) + " toward you"
+                    : outDeg < 0 ? std::to_string(-outDeg) + " away"
+                                 : "flat";
   if (std::abs(outDeg) == 90)
     return out;
   int roundDeg = rounded(std::atan2(up, right));

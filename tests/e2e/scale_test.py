@@ -19,6 +19,10 @@ TIMEOUT_SEC = 10
 START_SIZE = (CLIENT_WIDTH, CLIENT_HEIGHT)
 # Per-vertex lighting is interpolated over more pixels when finer: flat areas agree to a few units.
 FLAT_TOLERANCE = 6
+# With one sample per pixel (softpipe) a thin shape's aliased edge can cross a spot that was flat at
+# the other scale: a few samples in a thousand may differ, where a picture drawn at the wrong scale
+# or place differs in hundreds.
+STRAY_PER_THOUSAND = 2
 # The scale-1 view is sampled every few pixels, where every neighbour this near shares the sample's
 # colour: away from every edge at either scale.
 SAMPLE_STRIDE = 3
@@ -128,11 +132,13 @@ class ScaledViewTest(unittest.TestCase):
                 wrong.append((x, y, colour, scaled))
         self.assertGreater(compared, 5000, "flat areas sampled")
         images = ""
-        if wrong:
+        if len(wrong) > compared * STRAY_PER_THOUSAND // 1000:
             images = "; " + failure_images(self, 
                 image, image.marked([(int(x * scale), int(y * scale), (255, 0, 0))
                                      for x, y, _, _ in wrong[:50]]))
-        self.assertEqual(wrong[:5], [], f"{len(wrong)} of {compared} flat samples differ{images}")
+        self.assertLessEqual(len(wrong), compared * STRAY_PER_THOUSAND // 1000,
+                             f"{len(wrong)} of {compared} flat samples differ, e.g. {wrong[:5]}"
+                             f"{images}")
 
     def test_every_device_pixel_is_drawn_and_the_scene_is_the_same_as_at_scale_1(self):
         # At scale 2 the start size is larger than the test's screen, which cannot be read beyond
