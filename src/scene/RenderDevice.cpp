@@ -77,16 +77,17 @@ void TRenderDevice::Open(QScreen* screen, const QSurfaceFormat& format,
     Refuse(QStringLiteral("found %1, but could not draw with it").arg(VersionText(actual)));
   qCDebug(lcView, "current");
   try {
-    if (!m_gl.initializeOpenGLFunctions())
+    m_gl.emplace();
+    if (!m_gl->initializeOpenGLFunctions())
       throw std::runtime_error("its functions could not be resolved");
-    m_samples = std::clamp(Integer(m_gl, GL_MAX_SAMPLES), 1, std::max(format.samples(), 1));
+    m_samples = std::clamp(Integer(*m_gl, GL_MAX_SAMPLES), 1, std::max(format.samples(), 1));
     // The colour image is a texture, the depth a renderbuffer, and both are drawn through the
     // viewport.
     GLint viewport[2] = {};
-    m_gl.glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
-    m_maxSidePx = std::min({Integer(m_gl, GL_MAX_RENDERBUFFER_SIZE),
-                            Integer(m_gl, GL_MAX_TEXTURE_SIZE), viewport[0], viewport[1]});
-    m_renderer = makeRenderer(m_gl);
+    m_gl->glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
+    m_maxSidePx = std::min({Integer(*m_gl, GL_MAX_RENDERBUFFER_SIZE),
+                            Integer(*m_gl, GL_MAX_TEXTURE_SIZE), viewport[0], viewport[1]});
+    m_renderer = makeRenderer(*m_gl);
   } catch (const std::exception& error) {
     Refuse(QStringLiteral("found %1, but %2")
                .arg(VersionText(actual), QString::fromUtf8(error.what()).trimmed()));
@@ -103,7 +104,7 @@ TRenderDevice::~TRenderDevice() {
 }
 
 void TRenderDevice::ReleaseGl() {
-  if (!m_renderer && !m_drawn && !m_resolved)
+  if (!m_renderer && !m_drawn && !m_resolved && !m_gl)
     return;
   // A lost context cannot be made current; its objects then go with it.
   const bool current = m_context && m_surface && m_context->makeCurrent(m_surface.get());
@@ -111,6 +112,8 @@ void TRenderDevice::ReleaseGl() {
   m_drawn.reset();
   m_resolved.reset();
   m_framebuffersPlan = {};
+  // The entry points share the context's own, which it frees only while they are in use nowhere.
+  m_gl.reset();
   if (current)
     m_context->doneCurrent();
 }
@@ -138,7 +141,7 @@ std::optional<TDrawingPlan> TRenderDevice::Draw(QSize wantedPx, std::int64_t bud
   if (image.size() != plan.SizePx)
     image = QImage(plan.SizePx, QImage::Format_RGB32);
   // The picture is drawn top row first, so the rows arrive in the image's order.
-  m_gl.glReadPixels(0, 0, widthPx, heightPx, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, image.bits());
+  m_gl->glReadPixels(0, 0, widthPx, heightPx, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, image.bits());
   m_resolved->release();
   qCDebug(lcView, "read");
   // A reset while drawing leaves nothing worth showing.

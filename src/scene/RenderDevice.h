@@ -50,7 +50,7 @@ class TRenderDevice {
   QPointer<QOpenGLContext> m_context;
   std::unique_ptr<QOffscreenSurface> m_surface;
   QMetaObject::Connection m_releaseBeforeContextGoes;
-  QOpenGLFunctions_3_3_Core m_gl;
+  std::optional<QOpenGLFunctions_3_3_Core> m_gl;
   std::unique_ptr<TRenderer> m_renderer;
   std::unique_ptr<QOpenGLFramebufferObject> m_drawn;
   std::unique_ptr<QOpenGLFramebufferObject> m_resolved;

@@ -16,8 +16,10 @@ const char* __ubsan_default_options() {
 
 // Leaks outside the project, each with its reason. Qt's Wayland backend leaves libwayland-client's
 // proxies behind at exit (9 x 80 bytes under weston); the program makes no Wayland object itself.
+// Qt's accessibility bridge now and then leaves a libdbus message behind (727 bytes) when the
+// program ends while a screen reader's bus is connected; the program calls no D-Bus itself.
 const char* __lsan_default_suppressions() {
-  return "leak:libwayland-client.so\n";
+  return "leak:libwayland-client.so\nleak:libdbus-1.so\n";
 }
 // NOLINTEND(bugprone-reserved-identifier)
 }
