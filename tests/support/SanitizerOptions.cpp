@@ -6,8 +6,14 @@
 extern "C" {
 
 // NOLINTBEGIN(bugprone-reserved-identifier): the names the sanitizer runtimes look up.
+// intercept_tls_get_addr=0: this runtime takes a thread's dynamic TLS block that glibc happens to
+// place 16 bytes past a page boundary for one with a pre-2.25 header, reads a bogus range from the
+// two words before it, and LeakSanitizer's tracer then dies of a segmentation fault at exit (about
+// 1 run of the program in 15 on llvmpipe's threads). Those blocks are malloc'd by glibc today, so
+// the leak check still follows pointers kept in them.
 const char* __asan_default_options() {
-  return "detect_leaks=1:strict_init_order=1:detect_stack_use_after_return=1";
+  return "detect_leaks=1:strict_init_order=1:detect_stack_use_after_return=1:"
+         "intercept_tls_get_addr=0";
 }
 
 const char* __ubsan_default_options() {
