@@ -31,7 +31,7 @@ QAccessibleInterface* TAccessibleAxisFrame::Create(const QString&, QObject* obje
   return new TAccessibleAxisFrame(*view);
 }
 
-void TAccessibleAxisFrame::FrameTurned(TfrmMain& form) {
+void TAccessibleAxisFrame::Retell(TfrmMain& form) {
   const QString words = FrameWords(form);
   for (TArcDial* dial : {form.ArcDial_X, form.ArcDial_Y, form.ArcDial_Z})
     dial->SetAccessibleRemark(words);

@@ -18,10 +18,10 @@ class TAccessibleAxisFrame : public QAccessibleWidget {
   // The interface of the widget named kViewName in a TfrmMain; null for any other object. For
   // QAccessible::installFactory.
   static QAccessibleInterface* Create(const QString& key, QObject* object);
-  // Tells the frame of `form` anew: the view's description changed, and each dial's remark
-  // becomes the same words, so that a turn is heard on the dial that made it. Call at start and
-  // after Dummy1 turned.
-  static void FrameTurned(TfrmMain& form);
+  // Tells the frame of `form` anew, or why no view shows it: the view's description changed, and
+  // each dial's remark becomes the same words, so that a turn is heard on the dial that made it.
+  // Call at start, after Dummy1 turned and when the view failed.
+  static void Retell(TfrmMain& form);
 
   QString text(QAccessible::Text t) const override;
 };

@@ -159,13 +159,13 @@ TfrmMain::TfrmMain(TAnimationClock& clock) {
       const TQuaternion3D before = Dummy1->Quaternion();
       turn(sender);
       if (Dummy1->Quaternion() != before)
-        TAccessibleAxisFrame::FrameTurned(*this);
+        TAccessibleAxisFrame::Retell(*this);
     };
   }
-  TAccessibleAxisFrame::FrameTurned(*this);
+  TAccessibleAxisFrame::Retell(*this);
   // Where no frame is drawn, its words would describe nothing on the screen.
   connect(Viewport3D1, &TRenderedView::DeviceFailed, this,
-          [this] { TAccessibleAxisFrame::FrameTurned(*this); });
+          [this] { TAccessibleAxisFrame::Retell(*this); });
   // Tab from the start still reaches Button1 first.
   m_assistedFocus = std::make_unique<TAssistedFocus>(
       *Button1, std::vector<QWidget*>{ArcDial_X, ArcDial_Y, ArcDial_Z, Viewport3D1});
