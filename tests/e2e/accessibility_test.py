@@ -13,7 +13,7 @@ import unittest
 
 sys.dont_write_bytecode = True  # keeps the source tree clean
 import desktop
-from merovin import BAR_HEIGHT, VIEW_HEIGHT, Session, SessionTest
+from merovin import VIEW_HEIGHT, SessionTest, running, view_area
 
 BUS_LAUNCHERS = ["/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher"]
 VALUE_CHANGED = "object:property-change:accessible-value"
@@ -137,10 +137,6 @@ def find_frame(pid):
     return None
 
 
-def view(image):
-    return image.crop(0, 0, image.width, image.height - BAR_HEIGHT)
-
-
 def tree(node):
     return (node.getRoleName(), node.name, [tree(child) for child in node])
 
@@ -148,7 +144,7 @@ def tree(node):
 class AccessibilityTest(SessionTest):
     def setUp(self):
         super().setUp()
-        self.first_view = view(self.first)
+        self.first_view = view_area(self.first)
         self.frame = desktop.wait_for("the program's window on the accessibility bus",
                                       self.find_frame, self.frame_timeout_sec)
         self.axis_frame, bar = self.frame[0], self.frame[1]
@@ -167,7 +163,7 @@ class AccessibilityTest(SessionTest):
                          self.frame_timeout_sec)
 
     def view_image(self):
-        return view(self.window.grab())
+        return view_area(self.window.grab())
 
     def press(self, control):
         action = control.queryAction()
@@ -244,12 +240,8 @@ class NoOpenGLAccessibilityTest(unittest.TestCase):
     def test_the_view_and_the_dials_tell_why_there_is_no_3d_view(self):
         display = desktop.Display()
         self.addCleanup(display.close)
-        session = Session(self.binary, display,
-                          dict(os.environ, MESA_GL_VERSION_OVERRIDE="2.1"))
-        try:
-            session.window = desktop.Window.find(display, session.program.process.pid, "Merovin",
-                                                 self.timeout_sec)
-
+        env = dict(os.environ, MESA_GL_VERSION_OVERRIDE="2.1")
+        with running(self, self.binary, display, env, self.timeout_sec) as session:
             def failed_view():
                 frame = find_frame(session.program.process.pid)
                 if frame is None or not frame[0].name.startswith("The 3D view needs"):
@@ -263,10 +255,6 @@ class NoOpenGLAccessibilityTest(unittest.TestCase):
                 with self.subTest(dial.name):
                     self.assertTrue(dial.description.endswith(reason), dial.description)
                     self.assertNotIn("+X", dial.description)
-        finally:
-            status = session.end()
-        self.assertEqual(status, 0, session.output)
-        self.assertEqual(session.leftovers, [], "processes the program left running")
 
 
 if __name__ == "__main__":

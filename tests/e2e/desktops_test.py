@@ -17,8 +17,8 @@ import unittest
 
 sys.dont_write_bytecode = True  # keeps the source tree clean
 import desktop
-from merovin import (BAR_GREY, BAR_HEIGHT, CLIENT_HEIGHT, CLIENT_WIDTH, TITLE, VIEW_HEIGHT,
-                     VIEW_WIDTH, Session)
+from merovin import (BAR_GREY, CLIENT_HEIGHT, CLIENT_WIDTH, VIEW_HEIGHT, VIEW_WIDTH, Session,
+                     running)
 
 START_TIMEOUT_SEC = 10
 EXIT_TIMEOUT_SEC = 5
@@ -324,10 +324,9 @@ class NoOpenGLTest(unittest.TestCase):
     def check_without_opengl(self, env, output):
         display = desktop.Display()
         self.addCleanup(display.close)
-        session = Session(self.binary, display,
-                          program_environment(XDG_RUNTIME_DIR=private_runtime(self), **env))
-        try:
-            desktop.wait_for("the window", lambda: self.find_window(session), START_TIMEOUT_SEC)
+        with running(self, self.binary, display,
+                     program_environment(XDG_RUNTIME_DIR=private_runtime(self), **env),
+                     START_TIMEOUT_SEC, EXIT_TIMEOUT_SEC) as session:
             window = session.window
 
             def background_reason_and_bar(image):
@@ -351,20 +350,7 @@ class NoOpenGLTest(unittest.TestCase):
                                      str(session.program.process.pid), "--name", "."],
                                     capture_output=True, text=True).stdout.split()
             self.assertEqual(others, [str(window.id)], "no message box beside the window")
-        finally:
-            status = session.end(EXIT_TIMEOUT_SEC)
-        self.assertEqual(status, 0, session.output)
-        self.assertEqual(session.leftovers, [], "processes the program left running")
         self.assertRegex(session.output, rf"\A{output}\Z", "the whole of standard error")
-
-    @staticmethod
-    def find_window(session):
-        try:
-            session.window = desktop.Window.find(session.display, session.program.process.pid,
-                                                 TITLE, timeout_sec=0.1)
-        except desktop.TimedOut:
-            return False
-        return True
 
 
 class NoDisplayTest(unittest.TestCase):

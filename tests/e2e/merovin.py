@@ -1,5 +1,6 @@
 """The Merovin window as a person sees it: started, shown with its first frame, closed."""
 
+import contextlib
 import os
 import unittest
 
@@ -28,6 +29,11 @@ def failure_images(test, actual, diff):
         image.save_png(path)
         paths.append(path)
     return f"images{drawn_by}: " + ", ".join(paths)
+
+
+def view_area(image):
+    """The window's image above the bar: the 3D view."""
+    return image.crop(0, 0, image.width, image.height - BAR_HEIGHT)
 
 
 def is_grid_grey(pixel):
@@ -108,6 +114,24 @@ class SessionTest(unittest.TestCase):
         self.window = self.session.window
 
     def end_program(self):
-        status = self.session.end(self.exit_timeout_sec)
-        self.assertEqual(status, 0, f"exit status (None: killed); output:\n{self.session.output}")
-        self.assertEqual(self.session.leftovers, [], "processes the program left running")
+        assert_ended_well(self, self.session, self.session.end(self.exit_timeout_sec))
+
+
+def assert_ended_well(test, session, status):
+    """The run ended with exit status 0 and left nothing running."""
+    test.assertEqual(status, 0, f"exit status (None: killed); output:\n{session.output}")
+    test.assertEqual(session.leftovers, [], "processes the program left running")
+
+
+@contextlib.contextmanager
+def running(test, binary, display, env=None, window_timeout_sec=10, exit_timeout_sec=5):
+    """A run of the program with its window found, ended with the block; unless the block failed,
+    the run must have ended well (assert_ended_well)."""
+    session = Session(binary, display, env)
+    try:
+        session.window = desktop.Window.find(display, session.program.process.pid, TITLE,
+                                             window_timeout_sec)
+        yield session
+    finally:
+        status = session.end(exit_timeout_sec)
+    assert_ended_well(test, session, status)

@@ -10,7 +10,7 @@ import unittest
 sys.dont_write_bytecode = True  # keeps the source tree clean
 import desktop
 from merovin import (BAR_GREY, BAR_HEIGHT, CLIENT_HEIGHT, CLIENT_WIDTH, VIEW_HEIGHT, VIEW_WIDTH,
-                     WHITE, SessionTest, failure_images, is_grid_grey, view_drawn)
+                     WHITE, SessionTest, failure_images, is_grid_grey, view_area, view_drawn)
 
 INDICATOR = (80, 80, 80)
 BLUE, GREEN, RED = "blue", "green", "red"
@@ -136,16 +136,13 @@ class MerovinTest(SessionTest):
         except desktop.TimedOut as error:
             if error.image is None or expected_view is None:
                 raise
-            diff = self.view(error.image).difference(expected_view)
+            diff = view_area(error.image).difference(expected_view)
             raise AssertionError(f"{error}; {failure_images(self, error.image, diff)}") from None
 
-    def view(self, image):
-        return image.crop(0, 0, image.width, image.height - BAR_HEIGHT)
-
     def wait_for_turned_view(self):
-        first_view = self.view(self.first)
+        first_view = view_area(self.first)
         return self.wait_for_settled("view turned away from the first image",
-                                     lambda image: self.view(image) != first_view)
+                                     lambda image: view_area(image) != first_view)
 
     # Hands
 
@@ -160,9 +157,9 @@ class MerovinTest(SessionTest):
     def turn_back_to_first_image(self, dial_x):
         """Drags the dial from its top to its right edge, 0, and waits for the first view."""
         self.turn_dial(dial_x, 0, [(15, 0), (29, 15)])
-        first_view = self.view(self.first)
+        first_view = view_area(self.first)
         self.wait_for_settled("view back at the first image after a drag back to 0",
-                              lambda image: self.view(image) == first_view, first_view)
+                              lambda image: view_area(image) == first_view, first_view)
 
     def turn_x_dial_to_90(self):
         # Right edge to top along the rim.
@@ -212,12 +209,12 @@ class MerovinTest(SessionTest):
 
     def assert_resets_to_first_image(self, start_reset):
         """start_reset sends the frame back: the view passes through other images to the first."""
-        first_view = self.view(self.first)
-        turned_view = self.view(self.wait_for_turned_view())
+        first_view = view_area(self.first)
+        turned_view = view_area(self.wait_for_turned_view())
         seen_between = []
 
         def probe():
-            view = self.view(self.window.grab())
+            view = view_area(self.window.grab())
             if view not in (first_view, turned_view) and not seen_between:
                 seen_between.append(view)
             return view == first_view
@@ -227,7 +224,7 @@ class MerovinTest(SessionTest):
             desktop.wait_for("view back at the first image", probe, self.frame_timeout_sec)
         except desktop.TimedOut as error:
             actual = self.window.grab()
-            images = failure_images(self, actual, self.view(actual).difference(first_view))
+            images = failure_images(self, actual, view_area(actual).difference(first_view))
             raise AssertionError(f"{error}; {images}") from None
         self.assertTrue(seen_between, "the view jumped back without showing the way")
 
@@ -316,7 +313,7 @@ class MerovinTest(SessionTest):
         images = ""
         if difference > 2:
             images = "; " + failure_images(self, controls_after,
-                                                controls_after.difference(controls_before))
+                                           controls_after.difference(controls_before))
         self.assertLessEqual(difference, 2, f"controls drawn as before{images}")
         for corner in [(0, 0), (899, 0), (0, 649), (899, 649)]:
             with self.subTest(corner=corner):
@@ -327,7 +324,7 @@ class MerovinTest(SessionTest):
         self.turn_x_dial_to_90()
         self.wait_for_turned_view()
         self.window.click(*BUTTON_CENTRE)
-        self.assertNotEqual(self.view(self.window.grab()), self.view(self.first),
+        self.assertNotEqual(view_area(self.window.grab()), view_area(self.first),
                             "reset still running")
         self.assertEqual(self.session.end(self.exit_timeout_sec), 0, self.session.output)
 

@@ -12,8 +12,7 @@ import unittest
 
 sys.dont_write_bytecode = True  # keeps the source tree clean
 import desktop
-from merovin import (BAR_GREY, CLIENT_HEIGHT, CLIENT_WIDTH, TITLE, UNDRAWN, WHITE, Session,
-                     failure_images)
+from merovin import BAR_GREY, CLIENT_HEIGHT, CLIENT_WIDTH, UNDRAWN, WHITE, failure_images, running
 
 TIMEOUT_SEC = 10
 START_SIZE = (CLIENT_WIDTH, CLIENT_HEIGHT)
@@ -73,10 +72,7 @@ class ScaledViewTest(unittest.TestCase):
         """The window's settled image at a scale, resized to device_size device pixels; the
         program ends with the block, with status 0 and nothing left running."""
         env = dict(os.environ, QT_SCALE_FACTOR=str(scale))
-        session = Session(self.binary, self.display, env)
-        try:
-            session.window = desktop.Window.find(self.display, session.program.process.pid,
-                                                 TITLE, TIMEOUT_SEC)
+        with running(self, self.binary, self.display, env, TIMEOUT_SEC) as session:
             if device_size is not None:
                 session.window.resize(*device_size)
 
@@ -85,10 +81,6 @@ class ScaledViewTest(unittest.TestCase):
                         and view_settled(image))
             yield session.window.wait_for_settled(f"the view at scale {scale}", ready,
                                                   TIMEOUT_SEC)
-        finally:
-            status = session.end()
-        self.assertEqual(status, 0, f"exit status (None: killed); output:\n{session.output}")
-        self.assertEqual(session.leftovers, [], "processes the program left running")
 
     def scale_1_view(self, client_size):
         """The view at scale 1 in a window of that client size."""
@@ -133,9 +125,9 @@ class ScaledViewTest(unittest.TestCase):
         self.assertGreater(compared, 5000, "flat areas sampled")
         images = ""
         if len(wrong) > compared * STRAY_PER_THOUSAND // 1000:
-            images = "; " + failure_images(self, 
-                image, image.marked([(int(x * scale), int(y * scale), (255, 0, 0))
-                                     for x, y, _, _ in wrong[:50]]))
+            images = "; " + failure_images(
+                self, image, image.marked([(int(x * scale), int(y * scale), (255, 0, 0))
+                                           for x, y, _, _ in wrong[:50]]))
         self.assertLessEqual(len(wrong), compared * STRAY_PER_THOUSAND // 1000,
                              f"{len(wrong)} of {compared} flat samples differ, e.g. {wrong[:5]}"
                              f"{images}")

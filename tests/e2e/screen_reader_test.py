@@ -21,7 +21,7 @@ from pathlib import Path
 sys.dont_write_bytecode = True  # keeps the source tree clean
 import desktop
 from accessibility_test import find_launcher
-from merovin import BAR_HEIGHT, Session
+from merovin import Session, assert_ended_well, view_area
 
 START_TIMEOUT_SEC = 30
 # Qt holds each key until Orca's registry has seen it, or until D-Bus gives up after 25 s.
@@ -164,7 +164,7 @@ class ScreenReaderTest(unittest.TestCase):
         stack.callback(self.display.close)
         self.session = Session(self.binary, self.display)
         stack.callback(self.end_program)
-        self.first_view = self.view(self.session.show())
+        self.first_view = view_area(self.session.show())
         self.window = self.session.window
 
     @staticmethod
@@ -191,13 +191,7 @@ class ScreenReaderTest(unittest.TestCase):
                 os.waitpid(pid, 0)
 
     def end_program(self):
-        status = self.session.end()
-        self.assertEqual(status, 0, f"exit status (None: killed); output:\n{self.session.output}")
-        self.assertEqual(self.session.leftovers, [], "processes the program left running")
-
-    @staticmethod
-    def view(image):
-        return image.crop(0, 0, image.width, image.height - BAR_HEIGHT)
+        assert_ended_well(self, self.session, self.session.end())
 
     def dial(self, letter, value, words):
         return [f"{letter} rotation dial {value}.", f"{value} degrees; {words}"]
@@ -234,7 +228,7 @@ class ScreenReaderTest(unittest.TestCase):
         say(["Tab", "Tab", "Tab"], self.window, "Default Position push button.")
         self.window.keys("space")
         desktop.wait_for("the frame back where it started",
-                         lambda: self.view(self.window.grab()) == self.first_view,
+                         lambda: view_area(self.window.grab()) == self.first_view,
                          HEARD_TIMEOUT_SEC)
         # Each dial read once more: 0, never -0.
         for letter in "XYZ":
