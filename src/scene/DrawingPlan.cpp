@@ -25,17 +25,14 @@ std::int64_t DrawingBytes(const TDrawingPlan& plan) {
 }
 
 TDrawingPlan PlanDrawing(QSize wantedPx, int samples, const TDrawingLimits& limits) {
-  for (int s = std::max(samples, 1); s > 1; s /= 2) {
+  for (int s = std::max(samples, 1); s >= 1; s /= 2) {
     if (const TDrawingPlan plan{wantedPx, s}; Fits(plan, limits))
       return plan;
   }
-  const TDrawingPlan single{wantedPx, 1};
-  if (Fits(single, limits))
-    return single;
   const double scale = std::min({static_cast<double>(limits.MaxSidePx) / wantedPx.width(),
                                  static_cast<double>(limits.MaxSidePx) / wantedPx.height(),
                                  std::sqrt(static_cast<double>(limits.BudgetBytes) /
-                                           static_cast<double>(DrawingBytes(single)))});
+                                           static_cast<double>(DrawingBytes({wantedPx, 1})))});
   const auto side = [scale](int px) { return std::max(1, static_cast<int>(px * scale)); };
   return {{side(wantedPx.width()), side(wantedPx.height())}, 1};
 }

@@ -143,7 +143,7 @@ void TRenderedView::GiveUp(const QString& found) {
   m_failure = QStringLiteral("The 3D view needs OpenGL %1.%2 core; %3")
                   .arg(m_format.majorVersion())
                   .arg(m_format.minorVersion())
-                  .arg(found.simplified());
+                  .arg(found);
   // The parent's background shows in the view's place from now on, under the reason.
   setAttribute(Qt::WA_OpaquePaintEvent, false);
   update();
