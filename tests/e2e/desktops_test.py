@@ -13,6 +13,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 sys.dont_write_bytecode = True  # keeps the source tree clean
@@ -287,12 +288,36 @@ class WaylandWindowTest(unittest.TestCase):
     def find_view(self):
         return find_view(self.display.grab(0, 0, 1280, 1024), self.reference)
 
+    def point_through_weston(self, x, y):
+        """The pointer at (x, y) as weston sees it, not only as the X server does: weston follows
+        the X pointer by its motion events, which may come after an xdotool command returns, and
+        a click before them lands where weston's pointer last was. Its cursor drawn at (x, y)
+        shows that it has arrived and that the surface there has the pointer."""
+        def around_target():
+            return self.display.grab(x - 4, y - 4, 32, 32)
+        # Away first, into the desktop's background, so that the cursor's arrival shows.
+        desktop.xdotool("mousemove", 1, 1023)
+        without_cursor = desktop.wait_for(
+            "weston's cursor gone from the target", lambda: self.settled(around_target),
+            START_TIMEOUT_SEC)
+        desktop.xdotool("mousemove", x, y)
+        desktop.wait_for("weston's cursor at the target", lambda: around_target() != without_cursor,
+                         START_TIMEOUT_SEC)
+
+    @staticmethod
+    def settled(grab):
+        """grab()'s image once two grabs 0.1 s apart agree."""
+        first = grab()
+        time.sleep(0.1)
+        return first if grab() == first else None
+
     def test_closing_the_window_ends_with_status_0(self):
         x, y = desktop.wait_for("the first view through weston", self.find_view,
                                 START_TIMEOUT_SEC, interval_sec=0.2)
         dx, dy = self.CLOSE_BUTTON_FROM_VIEW_TOP_RIGHT
-        desktop.xdotool("mousemove", x + VIEW_WIDTH + dx, y + dy)
-        desktop.xdotool("click", 1)
+        self.point_through_weston(x + VIEW_WIDTH + dx, y + dy)
+        desktop.xdotool("mousedown", 1)
+        desktop.xdotool("mouseup", 1)
         self.assertEqual(self.program.wait_for_exit(EXIT_TIMEOUT_SEC), 0, self.program.output())
 
 NO_3D_VIEW = "merovin: the 3D view needs OpenGL 3.3 core; "
