@@ -94,6 +94,12 @@ void TArcDial::mouseReleaseEvent(QMouseEvent*) {
     RaiseChange();
 }
 
+void TArcDial::Step(int steps) {
+  const float stepDeg = steps < 0 ? -Frequency() : Frequency();
+  for (int i = 0; i < std::abs(steps); ++i)
+    SetValue(Stepped(Value(), stepDeg));
+}
+
 void TArcDial::keyPressEvent(QKeyEvent* event) {
   // Keys sent straight to an unfocused dial, as a test may, turn nothing either.
   if (!hasFocus()) {
@@ -103,11 +109,11 @@ void TArcDial::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Up:
     case Qt::Key_Right:
-      SetValue(Stepped(Value(), Frequency()));
+      Step(1);
       break;
     case Qt::Key_Down:
     case Qt::Key_Left:
-      SetValue(Stepped(Value(), -Frequency()));
+      Step(-1);
       break;
     case Qt::Key_Home:
       SetValue(0);

@@ -28,6 +28,10 @@ class TArcDial : public THoverControl, public TDialValue {
   // Value as a screen reader hears it: a stored -0 reads 0.
   float AccessibleValue() const { return Value() == 0 ? 0.0f : Value(); }
 
+  // Turns the dial that many Frequency steps further (back when negative), one step at a time
+  // as a pointer going round would: past 180 comes -170.
+  void Step(int steps);
+
   bool IsShown() const override { return isVisible(); }
 
  protected:

@@ -4,7 +4,10 @@ Usage: merovin_test.py PATH_TO_MEROVIN [TestCase.test_name ...]
 """
 
 import math
+import os
+import subprocess
 import sys
+import tempfile
 import unittest
 
 sys.dont_write_bytecode = True  # keeps the source tree clean
@@ -98,6 +101,14 @@ def colour_family(pixel):
 def dial_point(dial_x, point):
     """A point given in a dial's own coordinates, in the window's."""
     return dial_x + point[0], VIEW_HEIGHT + 12 + point[1]
+
+
+def along_the_rim(from_deg, to_deg):
+    """Points on a dial's rim every 10 degrees, in its own coordinates: each move is one step, as
+    a hand moving the pointer steadily gives them."""
+    step = 10 if to_deg > from_deg else -10
+    return [(round(15 + 14 * math.cos(math.radians(a))), round(15 - 14 * math.sin(math.radians(a))))
+            for a in range(from_deg, to_deg + step, step)]
 
 
 def indicator_pixel(dial_x, value_deg):
@@ -327,6 +338,27 @@ class MerovinTest(SessionTest):
         self.assertNotEqual(view_area(self.window.grab()), view_area(self.first),
                             "reset still running")
         self.assertEqual(self.session.end(self.exit_timeout_sec), 0, self.session.output)
+
+    def test_the_picture_command_draws_the_view_after_the_same_turns_by_hand(self):
+        # X to 90, then Z to -90: about the frame's own axes, so the order shows.
+        self.turn_dial(8, 90, along_the_rim(0, 90))
+        self.turn_dial(88, -90, along_the_rim(0, -90))
+        screen = view_area(self.wait_for_turned_view())
+        with tempfile.TemporaryDirectory(prefix="merovin-picture-") as folder:
+            pictures = {}
+            for name, turns in [("same", ["x+90", "z-90"]), ("other", ["z-90", "x+90"])]:
+                path = os.path.join(folder, f"{name}.png")
+                arguments = [a for turn in turns for a in ("--turn", turn)]
+                done = subprocess.run([self.binary, "--picture", path, *arguments],
+                                      capture_output=True, text=True, timeout=30)
+                self.assertEqual(done.returncode, 0, done.stderr)
+                pictures[name] = desktop.Image.from_file(path)
+        picture = pictures["same"]
+        self.assertEqual((picture.width, picture.height), (VIEW_WIDTH, VIEW_HEIGHT))
+        if picture != screen:
+            self.fail("the picture differs from the screen; "
+                      + failure_images(self, picture, picture.difference(screen)))
+        self.assertNotEqual(pictures["other"], screen, "the turns in the other order")
 
 
 if __name__ == "__main__":
