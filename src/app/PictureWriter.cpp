@@ -3,11 +3,11 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QPixmap>
-#include <QSaveFile>
 #include <QTimer>
 #include <array>
 #include <cstdio>
 
+#include "PngFile.h"
 #include "frmuMain.h"
 
 namespace merovin {
@@ -31,7 +31,10 @@ QImage DrawnPicture(TRenderedView& view) {
     loop.quit();
   });
   QObject::connect(&view, &TRenderedView::DeviceFailed, &loop, &QEventLoop::quit);
-  QTimer::singleShot(kPictureTimeoutMs, &loop, &QEventLoop::quit);
+  QTimer timeout;
+  timeout.setSingleShot(true);
+  QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
+  timeout.start(kPictureTimeoutMs);
   view.RequestRedraw();
   // A hidden widget is painted only when asked to.
   view.grab();
@@ -72,13 +75,8 @@ int WritePicture(const TPictureRequest& request) {
     return 1;
   if (picture.isNull())
     return Fail("cannot draw the picture: the view drew none");
-  QSaveFile file(request.Path);
-  if (!file.open(QIODevice::WriteOnly))
-    return Fail("cannot write " + request.Path + ": " + file.errorString());
-  if (!picture.save(&file, "PNG"))
-    return Fail("cannot write " + request.Path + ": " + file.errorString());
-  if (!file.commit())
-    return Fail("cannot write " + request.Path + ": " + file.errorString());
+  if (const QString failure = SavePng(picture, request.Path); !failure.isEmpty())
+    return Fail("cannot write " + request.Path + ": " + failure);
   return 0;
 }
 

@@ -170,6 +170,8 @@ TfrmMain::TfrmMain(TAnimationClock& clock) {
   m_assistedFocus = std::make_unique<TAssistedFocus>(
       *Button1, std::vector<QWidget*>{ArcDial_X, ArcDial_Y, ArcDial_Z, Viewport3D1});
   Button1->OnClick = [this](TObject* sender) { Button1Click(sender); };
+  TakeAway = new TTakeAwayMenu(
+      *this, {.View = Viewport3D1, .Dials = {ArcDial_X, ArcDial_Y, ArcDial_Z}, .Frame = Dummy1});
 }
 
 TfrmMain::~TfrmMain() = default;

@@ -17,6 +17,7 @@
 #include "Path3D.h"
 #include "RotationHandlers.h"
 #include "StyleBook.h"
+#include "TakeAwayMenu.h"
 #include "Text3D.h"
 #include "Viewport3D.h"
 
@@ -63,6 +64,8 @@ class TfrmMain : public TForm, public TRotationHandlers<TfrmMain> {
   TFloatAnimation* FloatAnimationZ = nullptr;
   TButton* Button1 = nullptr;
   TStyleBook* StyleBook1 = nullptr;
+  // The picture and the orientation to take away; nothing of it shows until asked for.
+  TTakeAwayMenu* TakeAway = nullptr;
 
  private:
   void CreateScene();

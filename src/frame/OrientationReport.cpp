@@ -29,7 +29,7 @@ std::string Fixed(double value) {
   return {text.data(), end};
 }
 
-std::string Padded(std::string text, std::size_t width) {
+std::string Padded(const std::string& text, std::size_t width) {
   return std::string(width > text.size() ? width - text.size() : 0, ' ') + text;
 }
 

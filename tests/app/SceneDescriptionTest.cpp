@@ -43,7 +43,8 @@ TEST_F(SceneDescription, EveryFieldHoldsAComponentOfItsOwnInItsPlace) {
   EXPECT_EQ(distinct.count(nullptr), 0u);
   // Nothing more is made than the fields hold, and each sits under its described parent.
   EXPECT_EQ(form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly),
-            (QList<QWidget*>{form.Viewport3D1, form.Layout1}));
+            (QList<QWidget*>{form.Viewport3D1, form.Layout1, &form.TakeAway->Menu()}));
+  EXPECT_FALSE(form.TakeAway->Menu().isVisible());
   EXPECT_EQ(form.Layout1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly),
             (QList<QWidget*>{form.ArcDial_X, form.ArcDial_Y, form.ArcDial_Z, form.Button1}));
   const std::pair<const TArcDial*, QWidget*> dialLabels[] = {{form.ArcDial_X, form.Label_X},
