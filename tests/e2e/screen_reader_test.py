@@ -153,10 +153,10 @@ def adopted_children():
 
 class OrcaDesktop(unittest.TestCase):
     """Each test on its own display with openbox (windows take the focus only under a window
-    manager), buses and Orca, all ended with the test; the program started before Orca or after
-    it."""
+    manager), buses and Orca, all ended with the test, started in the order given: the
+    accessibility bus, Orca and the program."""
     binary = None
-    orca_first = True
+    order = "bus, Orca, program"
 
     def setUp(self):
         stack = contextlib.ExitStack()
@@ -179,9 +179,10 @@ class OrcaDesktop(unittest.TestCase):
                          stdout=subprocess.PIPE, text=True)
         os.environ["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
         bus.stdout.close()
-        # With the display the launcher's registry hears the keys, as Orca's commands need.
-        self.start(stack, [find_launcher(), "--launch-immediately"])
-        if self.orca_first:
+        if self.order == "bus, program, Orca":
+            self.start_bus(stack)
+        if self.order == "bus, Orca, program":
+            self.start_bus(stack)
             self.start_orca(stack, home)
         self.display = desktop.Display()
         stack.callback(self.display.close)
@@ -189,8 +190,14 @@ class OrcaDesktop(unittest.TestCase):
         stack.callback(self.end_program)
         self.first_view = view_area(self.session.show())
         self.window = self.session.window
-        if not self.orca_first:
+        if self.order == "program, bus, Orca":
+            self.start_bus(stack)
+        if self.order != "bus, Orca, program":
             self.start_orca(stack, home)
+
+    def start_bus(self, stack):
+        # With the display the launcher's registry hears the keys, as Orca's commands need.
+        self.start(stack, [find_launcher(), "--launch-immediately"])
 
     def start_orca(self, stack, home):
         self.orca = Orca(home / "orca")
@@ -267,7 +274,7 @@ class ScreenReaderTest(OrcaDesktop):
 
 class LateScreenReaderTest(OrcaDesktop):
     """Orca started after the program, as a person turns it on while programs run."""
-    orca_first = False
+    order = "bus, program, Orca"
 
     def test_started_later_it_hears_the_frame_once_each_turning_pauses_and_after_a_reset(self):
         desktop.wait_for("the window heard", lambda: "Merovin frame." in self.orca.heard(),
@@ -286,6 +293,20 @@ class LateScreenReaderTest(OrcaDesktop):
         desktop.wait_for("the frame back where it started",
                          lambda: view_area(self.window.grab()) == self.first_view,
                          HEARD_TIMEOUT_SEC)
+
+
+class LateBusScreenReaderTest(OrcaDesktop):
+    """The accessibility bus started after the program too, as where Orca is the first to ask for
+    it."""
+    order = "program, bus, Orca"
+
+    def test_started_with_its_bus_later_it_finds_the_program_and_its_tab_stops(self):
+        desktop.wait_for("the window heard", lambda: "Merovin frame." in self.orca.heard(),
+                         HEARD_TIMEOUT_SEC)
+        say = self.orca.after
+        say(["Tab"], self.window, "Default Position push button.")
+        say(["Tab"], self.window, *self.dial("X", 0, AT_START))
+        say(["Up"], self.window, "10", *announced("Axis frame", X_AT_10))
 
 
 if __name__ == "__main__":
