@@ -5,10 +5,7 @@
 #include "frmuMain.h"
 
 namespace merovin {
-namespace {
-
-// The frame in words, or why there is no 3D view to show it.
-QString FrameWords(const TfrmMain& form) {
+QString TAccessibleAxisFrame::Words(const TfrmMain& form) {
   if (form.Viewport3D1 != nullptr && !form.Viewport3D1->DeviceAvailable())
     return form.Viewport3D1->Failure();
   if (form.Dummy1 == nullptr)
@@ -16,8 +13,6 @@ QString FrameWords(const TfrmMain& form) {
   return QString::fromStdString(
       AxisDirections(form.Dummy1->AbsoluteMatrix(), DefaultCameraMatrix()));
 }
-
-}  // namespace
 
 TAccessibleAxisFrame::TAccessibleAxisFrame(QWidget& view)
     : QAccessibleWidget(&view, QAccessible::Graphic) {}
@@ -32,7 +27,7 @@ QAccessibleInterface* TAccessibleAxisFrame::Create(const QString&, QObject* obje
 }
 
 void TAccessibleAxisFrame::Retell(TfrmMain& form) {
-  const QString words = FrameWords(form);
+  const QString words = Words(form);
   for (TArcDial* dial : {form.ArcDial_X, form.ArcDial_Y, form.ArcDial_Z})
     dial->SetAccessibleRemark(words);
   QAccessibleEvent event(form.Viewport3D1, QAccessible::DescriptionChanged);
@@ -49,7 +44,7 @@ QString TAccessibleAxisFrame::text(QAccessible::Text t) const {
     case QAccessible::Description: {
       // Read from the form at each question, so it always tells the frame as it stands now.
       const auto* form = dynamic_cast<const TfrmMain*>(widget()->window());
-      return form != nullptr ? FrameWords(*form) : QString();
+      return form != nullptr ? Words(*form) : QString();
     }
     default:
       return QAccessibleWidget::text(t);

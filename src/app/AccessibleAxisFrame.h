@@ -22,7 +22,13 @@ class TAccessibleAxisFrame : public QAccessibleWidget {
   // each dial's remark becomes the same words, so that a turn is heard on the dial that made it.
   // Call at start, after Dummy1 turned and when the view failed.
   static void Retell(TfrmMain& form);
+  // The frame of `form` in words, or why no view shows it.
+  static QString Words(const TfrmMain& form);
 
+  // The view's focus mark is no part of the picture.
+  int childCount() const override { return 0; }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   QString text(QAccessible::Text t) const override;
 };
 

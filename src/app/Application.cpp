@@ -47,6 +47,8 @@ TApplication::TApplication(int& argc, char** argv)
   // Only the main form's close ends the program, whatever other windows stay open.
   setQuitOnLastWindowClosed(false);
   setDesktopFileName(kDesktopFileName);
+  if (!AccessibilityAlwaysOn())
+    m_accessibilityStatus = std::make_unique<TAccessibilityStatus>();
 }
 
 int TApplication::Run() {

@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "AccessibilityStatus.h"
 #include "FailureReporter.h"
 #include "Form.h"
 #include "PlatformStart.h"
@@ -35,6 +36,10 @@ class TApplication : private TPlatformStart, public QApplication, public TFailur
 
   // The one clock of every property animation in the program.
   TAnimationClock& AnimationClock() { return m_clockHost.Clock(); }
+
+  // The desktop's accessibility status; null where the program was asked to take Qt's
+  // accessibility as always on.
+  TAccessibilityStatus* AccessibilityStatus() { return m_accessibilityStatus.get(); }
 
   // Records the class and the variable to receive the instance; builds nothing until Run.
   template <class TFormClass>
@@ -86,6 +91,7 @@ class TApplication : private TPlatformStart, public QApplication, public TFailur
   bool m_reporting = false;
   bool m_iconGiven = false;
   TQtClockTimer m_clockHost;
+  std::unique_ptr<TAccessibilityStatus> m_accessibilityStatus;
 };
 
 }  // namespace merovin

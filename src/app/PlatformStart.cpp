@@ -9,6 +9,18 @@ namespace merovin {
 
 namespace {
 
+constexpr char kAccessibilityAlwaysOn[] = "QT_LINUX_ACCESSIBILITY_ALWAYS_ON";
+
+// Qt 6.4 reads the desktop's accessibility status once, as its bridge starts, and joins the
+// accessibility bus only if it said on: a screen reader started later never found the program.
+// Joining any bus, as GTK does, lets it be found; the Tab chain follows the status itself.
+bool LetAccessibilityJoinAnyBus() {
+  const bool asked = qEnvironmentVariableIsSet(kAccessibilityAlwaysOn);
+  if (!asked)
+    qputenv(kAccessibilityAlwaysOn, "1");
+  return asked;
+}
+
 bool IsSet(const char* value) {
   return value && *value;
 }
@@ -29,7 +41,8 @@ std::string PlatformStartFailure(const char* platform, const char* display,
 }
 
 TPlatformStart::TPlatformStart(const char* program)
-    : m_program(std::filesystem::path(program ? program : "").filename().string()),
+    : m_accessibilityAlwaysOn(LetAccessibilityJoinAnyBus()),
+      m_program(std::filesystem::path(program ? program : "").filename().string()),
       // Qt's fatal message while the application object is made: no platform plugin could start.
       m_qtMessages([this](TQtMessageCapture& qtMessages) {
         qtMessages.Fold();
@@ -42,6 +55,7 @@ TPlatformStart::TPlatformStart(const char* program)
 
 void TPlatformStart::Started() {
   m_qtMessages.End();
+  m_accessibilityMessages.emplace();
   m_loss.emplace(m_program + ": " +
                  WindowSystemLossText(QGuiApplication::platformName(), std::getenv("DISPLAY"),
                                       std::getenv("WAYLAND_DISPLAY")));

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "AccessibilityMessages.h"
 #include "QtMessageCapture.h"
 #include "WindowSystemLoss.h"
 
@@ -12,7 +13,8 @@ namespace merovin {
 // program's, Qt's own words kept in lcQt. While the application object is made: when no window
 // system can be reached, it names what was tried and ends the process with status 1, instead of
 // Qt's messages, its abort and its advice to reinstall; what Qt says on a start that succeeds goes
-// on as it would. Afterwards: the connection's loss (TWindowSystemLoss). Make it before the
+// on as it would. Afterwards: the connection's loss (TWindowSystemLoss), and Qt's
+// messages about the accessibility bus kept in lcQt (TAccessibilityMessages). Make it before the
 // application object; call Started() once that stands.
 class TPlatformStart {
  public:
@@ -21,9 +23,16 @@ class TPlatformStart {
 
   void Started();
 
+  // Whether whoever started the program asked Qt's accessibility to be on whenever an
+  // accessibility bus is there (QT_LINUX_ACCESSIBILITY_ALWAYS_ON), as for assistive technologies
+  // that do not say so on the desktop.
+  bool AccessibilityAlwaysOn() const { return m_accessibilityAlwaysOn; }
+
  private:
+  bool m_accessibilityAlwaysOn;
   std::string m_program;
   TQtMessageCapture m_qtMessages;
+  std::optional<TAccessibilityMessages> m_accessibilityMessages;
   std::optional<TWindowSystemLoss> m_loss;
 };
 

@@ -6,6 +6,7 @@
 #include "AccessibleAxisFrame.h"
 #include "Application.h"
 #include "ArrowOutline.h"
+#include "FocusMark.h"
 
 namespace merovin {
 
@@ -135,7 +136,15 @@ TNode* AddNode(TfrmMain& form, TDummy& parent, const TSceneRow<TNode>& row) {
 
 }  // namespace
 
-TfrmMain::TfrmMain() : TfrmMain(TApplication::Current().AnimationClock()) {}
+TfrmMain::TfrmMain() : TfrmMain(TApplication::Current().AnimationClock()) {
+  TAccessibilityStatus* status = TApplication::Current().AccessibilityStatus();
+  if (status == nullptr)
+    return;
+  if (const std::optional<bool> enabled = status->Enabled())
+    m_assistedFocus->FollowDesktop(*enabled);
+  connect(status, &TAccessibilityStatus::Changed, this,
+          [this](bool enabled) { m_assistedFocus->FollowDesktop(enabled); });
+}
 
 TfrmMain::TfrmMain(TAnimationClock& clock) {
   SetCaption("Merovin");
@@ -152,14 +161,18 @@ TfrmMain::TfrmMain(TAnimationClock& clock) {
   for (const TNamedStyle& style : kStyleBook1Styles)
     StyleBook1->AddStyle(style.name, style.style);
   WireDialHandlers();
+  m_turnAnnouncer = std::make_unique<TTurnAnnouncer>(
+      *this, [this] { return TAccessibleAxisFrame::Words(*this); });
   // A screen reader hears of each turn of the frame, by drag or by reset; a write that turns
   // nothing stays silent.
   for (TArcDial* dial : {ArcDial_X, ArcDial_Y, ArcDial_Z}) {
     dial->OnChange = [this, turn = std::move(dial->OnChange)](TObject* sender) {
       const TQuaternion3D before = Dummy1->Quaternion();
       turn(sender);
-      if (Dummy1->Quaternion() != before)
+      if (Dummy1->Quaternion() != before) {
         TAccessibleAxisFrame::Retell(*this);
+        m_turnAnnouncer->Turned();
+      }
     };
   }
   TAccessibleAxisFrame::Retell(*this);
@@ -169,7 +182,12 @@ TfrmMain::TfrmMain(TAnimationClock& clock) {
   // Tab from the start still reaches Button1 first.
   m_assistedFocus = std::make_unique<TAssistedFocus>(
       *Button1, std::vector<QWidget*>{ArcDial_X, ArcDial_Y, ArcDial_Z, Viewport3D1});
-  Button1->OnClick = [this](TObject* sender) { Button1Click(sender); };
+  // The view draws no ring of its own; it takes the button's.
+  new TFocusMark(*Viewport3D1, LookupStyle(StyleBook1, {}, "TButton").focusGlow);
+  Button1->OnClick = [this](TObject* sender) {
+    m_turnAnnouncer->ResetStarted();
+    Button1Click(sender);
+  };
   TakeAway = new TTakeAwayMenu(
       *this, {.View = Viewport3D1, .Dials = {ArcDial_X, ArcDial_Y, ArcDial_Z}, .Frame = Dummy1});
 }

@@ -19,6 +19,7 @@
 #include "StyleBook.h"
 #include "TakeAwayMenu.h"
 #include "Text3D.h"
+#include "TurnAnnouncer.h"
 #include "Viewport3D.h"
 
 namespace merovin {
@@ -76,6 +77,8 @@ class TfrmMain : public TForm, public TRotationHandlers<TfrmMain> {
   std::vector<std::unique_ptr<TFloatAnimation>> m_animations;
   // Tab reaches the dials and the view after Button1 while an assistive technology is active.
   std::unique_ptr<TAssistedFocus> m_assistedFocus;
+  // A screen reader hears where the frame stands once it stops turning.
+  std::unique_ptr<TTurnAnnouncer> m_turnAnnouncer;
 };
 
 }  // namespace merovin

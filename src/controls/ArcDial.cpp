@@ -11,6 +11,7 @@
 
 #include "AccessibleArcDial.h"
 #include "AccessibleFactory.h"
+#include "Glow.h"
 
 namespace merovin {
 namespace {
@@ -150,6 +151,11 @@ void TArcDial::Draw() {
   painter.setPen(QPen(QColor::fromRgba(style.indicatorOutline), 1));
   painter.setBrush(QColor::fromRgba(style.indicatorFill));
   painter.drawEllipse(centre, kIndicatorRadius, kIndicatorRadius);
+
+  /* Focus ring over the outline, as the button's */
+  if (hasFocus())
+    DrawGlow(painter, QRectF(-kRadius + 0.5, -kRadius + 0.5, 2 * kRadius - 1, 2 * kRadius - 1),
+             kRadius - 0.5, style.focusGlow);
 }
 
 }  // namespace merovin

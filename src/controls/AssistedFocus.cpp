@@ -16,7 +16,13 @@ TAssistedFocus::~TAssistedFocus() {
 }
 
 void TAssistedFocus::accessibilityActiveChanged(bool active) {
-  Follow(active);
+  if (!m_desktopSpoke)
+    Follow(active);
+}
+
+void TAssistedFocus::FollowDesktop(bool enabled) {
+  m_desktopSpoke = true;
+  Follow(enabled);
 }
 
 void TAssistedFocus::Follow(bool active) {

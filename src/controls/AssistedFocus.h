@@ -7,10 +7,10 @@ class QWidget;
 
 namespace merovin {
 
-// Lets widgets take the keyboard focus by Tab, in their order right after `first`, while Qt's
-// accessibility is active (a screen reader or another assistive technology is connected), and
-// never otherwise; follows it as it turns on and off. When it turns off, a widget's focus goes
-// back to its window.
+// Lets widgets take the keyboard focus by Tab, in their order right after `first`, while an
+// assistive technology is active, and never otherwise; follows it as it turns on and off. Active
+// is what the desktop says once it said anything (FollowDesktop), else what Qt's accessibility
+// tells its observers. When it turns off, a widget's focus goes back to its window.
 class TAssistedFocus : public QAccessible::ActivationObserver {
  public:
   TAssistedFocus(QWidget& first, std::vector<QWidget*> widgets);
@@ -19,12 +19,15 @@ class TAssistedFocus : public QAccessible::ActivationObserver {
   TAssistedFocus& operator=(const TAssistedFocus&) = delete;
 
   void accessibilityActiveChanged(bool active) override;
+  // The desktop's word rules over Qt's, which may only mean that an accessibility bus is there.
+  void FollowDesktop(bool enabled);
 
  private:
   void Follow(bool active);
 
   QWidget& m_first;
   std::vector<QWidget*> m_widgets;
+  bool m_desktopSpoke = false;
 };
 
 }  // namespace merovin

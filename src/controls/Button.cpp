@@ -8,25 +8,13 @@
 
 #include "AccessibleButton.h"
 #include "AccessibleFactory.h"
+#include "Glow.h"
 
 namespace merovin {
 namespace {
 
 constexpr qreal kCornerRadius = 3;
 constexpr QMargins kTextInset(5, 3, 5, 3);
-
-// A glow along the inside of the rounded rectangle r, fading inward.
-void DrawGlow(QPainter& painter, const QRectF& r, qreal radius, TAlphaColor color) {
-  constexpr qreal kStrengths[] = {0.8, 0.35};
-  QColor ring = QColor::fromRgba(color);
-  const float alpha = ring.alphaF();
-  painter.setBrush(Qt::NoBrush);
-  for (int i = 0; i < 2; ++i) {
-    ring.setAlphaF(alpha * static_cast<float>(kStrengths[i]));
-    painter.setPen(QPen(ring, 1));
-    painter.drawRoundedRect(r.adjusted(i, i, -i, -i), radius - i, radius - i);
-  }
-}
 
 }  // namespace
 

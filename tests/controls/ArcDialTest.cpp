@@ -240,6 +240,23 @@ TEST_F(AssistedDialFixture, TakesTheFocusByTabAfterItsPredecessorUntilTheAssista
   EXPECT_THAT(changes, IsEmpty());
 }
 
+TEST_F(AssistedDialFixture, OnceTheDesktopSpokeItsWordRulesOverQtsNotices) {
+  // Qt's bridge says it is active wherever it joined an accessibility bus, with or without any
+  // assistive technology; the desktop's status says whether one is on.
+  assisted->FollowDesktop(false);
+  EXPECT_EQ(dial->focusPolicy(), Qt::NoFocus);
+  QAccessible::setActive(true);
+  EXPECT_EQ(dial->focusPolicy(), Qt::NoFocus) << "Qt's notice after the desktop's";
+  assisted->FollowDesktop(true);
+  before->setFocus();
+  QTest::keyClick(&window, Qt::Key_Tab);
+  EXPECT_TRUE(dial->hasFocus());
+  QAccessible::setActive(false);
+  EXPECT_TRUE(dial->hasFocus()) << "Qt's notice after the desktop's";
+  assisted->FollowDesktop(false);
+  EXPECT_EQ(QApplication::focusWidget(), &window);
+}
+
 struct KeyCase {
   const char* name;
   float before;

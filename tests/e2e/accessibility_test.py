@@ -13,7 +13,7 @@ import unittest
 
 sys.dont_write_bytecode = True  # keeps the source tree clean
 import desktop
-from merovin import VIEW_HEIGHT, SessionTest, running, view_area
+from merovin import VIEW_HEIGHT, VIEW_WIDTH, SessionTest, running, view_area
 
 BUS_LAUNCHERS = ["/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher"]
 VALUE_CHANGED = "object:property-change:accessible-value"
@@ -78,6 +78,8 @@ class AccessibilityBuses:
         os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
         # Without the display, the launcher leaves the X root window alone and answers only here.
         environment = {k: v for k, v in os.environ.items() if k != "DISPLAY"}
+        # The launcher keeps its switches in the desktop's settings: in memory, not the user's.
+        environment["GSETTINGS_BACKEND"] = "memory"
         self._launcher = subprocess.Popen([find_launcher(), "--launch-immediately"],
                                           env=environment, stdout=subprocess.DEVNULL,
                                           stderr=subprocess.DEVNULL,
@@ -230,6 +232,89 @@ class AccessibilityTest(SessionTest):
                          self.frame_timeout_sec)
 
 
+def set_status(switch, on):
+    """Turns one of the desktop's accessibility switches, as a screen reader or the desktop's
+    settings do."""
+    subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                    "/org/a11y/bus", "org.freedesktop.DBus.Properties.Set",
+                    "string:org.a11y.Status", f"string:{switch}",
+                    f"variant:boolean:{'true' if on else 'false'}"],
+                   check=True, capture_output=True)
+
+
+class DesktopStatusTest(unittest.TestCase):
+    """The program started while the desktop says no assistive technology is on, without being
+    asked to take Qt's accessibility as always on: it is on the accessibility bus all the same,
+    and the dials and the view take Tab exactly while the desktop's status says one is on."""
+
+    binary = None
+    timeout_sec = 10
+    # (switch turned, to, the dials and the view take the focus). The bus launcher turns IsEnabled
+    # on with ScreenReaderEnabled and leaves it on after.
+    TURNS = [("ScreenReaderEnabled", True, True), ("ScreenReaderEnabled", False, True),
+             ("IsEnabled", False, False), ("IsEnabled", True, True), ("IsEnabled", False, False)]
+    # Each Tab stop in window coordinates (x, y, width, height), in the order Tab reaches them.
+    STOPS = [("Default Position", (144, VIEW_HEIGHT + 12, 145, 29)),
+             ("X rotation", (8, VIEW_HEIGHT + 12, 30, 30)),
+             ("Y rotation", (48, VIEW_HEIGHT + 12, 30, 30)),
+             ("Z rotation", (88, VIEW_HEIGHT + 12, 30, 30)),
+             ("Axis frame", (0, 0, VIEW_WIDTH, VIEW_HEIGHT))]
+    # Far fewer than the button's ring changes (two rings round it, 680 pixels).
+    MARK_PIXELS = 100
+
+    def setUp(self):
+        env = {k: v for k, v in os.environ.items() if k != "QT_LINUX_ACCESSIBILITY_ALWAYS_ON"}
+        self.display = desktop.Display()
+        self.addCleanup(self.display.close)
+        run = running(self, self.binary, self.display, env)
+        self.session = run.__enter__()
+        self.addCleanup(run.__exit__, None, None, None)
+        self.addCleanup(set_status, "IsEnabled", False)
+        self.frame = desktop.wait_for("the program's window on the accessibility bus",
+                                      lambda: find_frame(self.session.program.process.pid),
+                                      self.timeout_sec)
+
+    def focusable(self, stops):
+        for stop in stops:
+            stop.clear_cache()
+        return [stop.getState().contains(atspi.STATE_FOCUSABLE) for stop in stops]
+
+    def test_the_dials_and_the_view_take_the_focus_while_the_desktop_says_so(self):
+        stops = [self.frame[0],
+                 *(child for child in self.frame[1] if child.name != "Default Position")]
+        self.assertEqual(self.focusable(stops), [False] * len(stops))
+        for switch, on, takes in self.TURNS:
+            with self.subTest(f"{switch} {on}"):
+                set_status(switch, on)
+                desktop.wait_for(f"focusable: {takes}",
+                                 lambda: self.focusable(stops) == [takes] * len(stops),
+                                 self.timeout_sec)
+
+    def test_each_tab_stop_shows_its_focus_mark_and_nothing_else_changes(self):
+        set_status("IsEnabled", True)
+        desktop.wait_for("the view focusable", lambda: self.focusable([self.frame[0]]) == [True],
+                         self.timeout_sec)
+        window = self.session.window
+        # No window manager gives focus: a click on the bar's empty right end, which shows no
+        # hover and does nothing, makes the window take keys.
+        window.move_pointer(VIEW_WIDTH - 20, VIEW_HEIGHT + 25)
+        desktop.xdotool("click", 1)
+        unfocused = window.wait_for_settled("the window without a focused stop",
+                                            lambda image: True, self.timeout_sec)
+        for name, (x, y, width, height) in self.STOPS:
+            with self.subTest(name):
+                window.keys("Tab")
+                marked = window.wait_for_settled(
+                    f"{name} marked", lambda image: image != unfocused, self.timeout_sec)
+                changed = [(px, py) for py in range(unfocused.height)
+                           for px in range(unfocused.width)
+                           if unfocused.pixel(px, py) != marked.pixel(px, py)]
+                outside = [p for p in changed
+                           if not (x <= p[0] < x + width and y <= p[1] < y + height)]
+                self.assertEqual(outside[:5], [], f"{len(outside)} pixels outside {name}")
+                self.assertGreaterEqual(len(changed), self.MARK_PIXELS, name)
+
+
 class NoOpenGLAccessibilityTest(unittest.TestCase):
     """Where the view cannot draw, a screen reader hears why instead of words for a frame that is
     not on the screen."""
@@ -260,7 +345,8 @@ class NoOpenGLAccessibilityTest(unittest.TestCase):
 if __name__ == "__main__":
     if len(sys.argv) < 2:
         sys.exit(__doc__)
-    AccessibilityTest.binary = NoOpenGLAccessibilityTest.binary = sys.argv[1]
+    AccessibilityTest.binary = NoOpenGLAccessibilityTest.binary = DesktopStatusTest.binary = \
+        sys.argv[1]
     buses = AccessibilityBuses()
     try:
         import pyatspi as atspi

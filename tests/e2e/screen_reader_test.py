@@ -34,8 +34,14 @@ AT_START = ("+X right, at 0, flat; +Y down and away, at -90, 20 away; "
 # +10 about X carries +Y 10 degrees toward +Z, away from the viewer, and +Z 10 toward -Y, up.
 X_AT_10 = ("+X right, at 0, flat; +Y down and away, at -90, 30 away; "
            "+Z away and up, at 90, 60 away.")
+X_AT_MINUS_10 = "+X right, at 0, flat; +Y down, at -90, 10 away; +Z away, at 90, 80 away."
 # -20 about X brings +Y into the screen and sends +Z straight away.
 X_AT_MINUS_20 = "+X right, at 0, flat; +Y down, at -90, flat; +Z away, 90 away."
+
+
+def announced(title, words):
+    """What Orca says as the program announces where the frame stands."""
+    return [f"notification {title}.", words]
 
 
 class Orca:
@@ -116,6 +122,21 @@ class Orca:
         self._reader.join()
 
 
+def other_orcas():
+    """Orca processes of this user, even defunct ones: Orca refuses to start beside any of them,
+    found as it finds them (pgrep -u UID -x orca)."""
+    found = []
+    for entry in Path("/proc").iterdir():
+        if entry.name.isdigit():
+            try:
+                if ((entry / "comm").read_text().strip() == "orca"
+                        and entry.stat().st_uid == os.getuid()):
+                    found.append(int(entry.name))
+            except OSError:
+                continue
+    return found
+
+
 def adopted_children():
     """This process's children: its own and the orphans it adopted (see desktop.Program)."""
     me = str(os.getpid())
@@ -130,10 +151,12 @@ def adopted_children():
     return found
 
 
-class ScreenReaderTest(unittest.TestCase):
+class OrcaDesktop(unittest.TestCase):
     """Each test on its own display with openbox (windows take the focus only under a window
-    manager), buses and Orca, all ended with the test; then the program under it."""
+    manager), buses and Orca, all ended with the test, started in the order given: the
+    accessibility bus, Orca and the program."""
     binary = None
+    order = "bus, Orca, program"
 
     def setUp(self):
         stack = contextlib.ExitStack()
@@ -156,16 +179,29 @@ class ScreenReaderTest(unittest.TestCase):
                          stdout=subprocess.PIPE, text=True)
         os.environ["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
         bus.stdout.close()
-        # With the display the launcher's registry hears the keys, as Orca's commands need.
-        self.start(stack, [find_launcher(), "--launch-immediately"])
-        self.orca = Orca(home / "orca")
-        stack.callback(self.orca.stop)
+        if self.order == "bus, program, Orca":
+            self.start_bus(stack)
+        if self.order == "bus, Orca, program":
+            self.start_bus(stack)
+            self.start_orca(stack, home)
         self.display = desktop.Display()
         stack.callback(self.display.close)
         self.session = Session(self.binary, self.display)
         stack.callback(self.end_program)
         self.first_view = view_area(self.session.show())
         self.window = self.session.window
+        if self.order == "program, bus, Orca":
+            self.start_bus(stack)
+        if self.order != "bus, Orca, program":
+            self.start_orca(stack, home)
+
+    def start_bus(self, stack):
+        # With the display the launcher's registry hears the keys, as Orca's commands need.
+        self.start(stack, [find_launcher(), "--launch-immediately"])
+
+    def start_orca(self, stack, home):
+        self.orca = Orca(home / "orca")
+        stack.callback(self.orca.stop)
 
     @staticmethod
     def start(stack, command, **options):
@@ -196,8 +232,8 @@ class ScreenReaderTest(unittest.TestCase):
     def dial(self, letter, value, words):
         return [f"{letter} rotation dial {value}.", f"{value} degrees; {words}"]
 
-    # Tests
 
+class ScreenReaderTest(OrcaDesktop):
     def test_tab_reaches_button_dials_and_view_and_a_dials_step_is_heard(self):
         desktop.wait_for("the window heard", lambda: "Merovin frame." in self.orca.heard(),
                          HEARD_TIMEOUT_SEC)
@@ -209,12 +245,12 @@ class ScreenReaderTest(unittest.TestCase):
         say(["Tab"], self.window, "Axis frame image.", AT_START)
         say(["Tab"], self.window, "Default Position push button.")
         say(["Tab"], self.window, *self.dial("X", 0, AT_START))
-        # A step, heard at once; the frame's new words with one more key, Orca's Where Am I.
-        say(["Up"], self.window, "10")
+        # A step, heard at once; the frame's new words once it pauses, and with Where Am I.
+        say(["Up"], self.window, "10", *announced("Axis frame", X_AT_10))
         say(["KP_Enter"], self.window,
             lambda said: said.startswith("X rotation dial 10") and said.endswith(
                 f"10 degrees; {X_AT_10}"))
-        say(["Home"], self.window, "0")
+        say(["Home"], self.window, "0", *announced("Axis frame", AT_START))
         say(["shift+Tab", "shift+Tab"], self.window, "Axis frame image.", AT_START)
 
     def test_a_reset_from_negative_angles_ends_at_0_on_every_dial(self):
@@ -222,11 +258,11 @@ class ScreenReaderTest(unittest.TestCase):
                          HEARD_TIMEOUT_SEC)
         say = self.orca.after
         say(["Tab", "Tab"], self.window, *self.dial("X", 0, AT_START))
-        say(["Left"], self.window, "-10")
-        say(["Left"], self.window, "-20")
+        say(["Left"], self.window, "-10", *announced("Axis frame", X_AT_MINUS_10))
+        say(["Left"], self.window, "-20", *announced("Axis frame", X_AT_MINUS_20))
         say(["Tab"], self.window, *self.dial("Y", 0, X_AT_MINUS_20))
         say(["Tab", "Tab", "Tab"], self.window, "Default Position push button.")
-        self.window.keys("space")
+        say(["space"], self.window, *announced("Default Position", AT_START))
         desktop.wait_for("the frame back where it started",
                          lambda: view_area(self.window.grab()) == self.first_view,
                          HEARD_TIMEOUT_SEC)
@@ -236,8 +272,48 @@ class ScreenReaderTest(unittest.TestCase):
         say(["Tab"], self.window, "Axis frame image.", AT_START)
 
 
+class LateScreenReaderTest(OrcaDesktop):
+    """Orca started after the program, as a person turns it on while programs run."""
+    order = "bus, program, Orca"
+
+    def test_started_later_it_hears_the_frame_once_each_turning_pauses_and_after_a_reset(self):
+        desktop.wait_for("the window heard", lambda: "Merovin frame." in self.orca.heard(),
+                         HEARD_TIMEOUT_SEC)
+        say = self.orca.after
+        say(["Tab"], self.window, "Default Position push button.")
+        say(["Tab"], self.window, *self.dial("X", 0, AT_START))
+        say(["Up"], self.window, "10", *announced("Axis frame", X_AT_10))
+        # A burst of steps: numbers only, then the words once, after the last.
+        said = say(["Down", "Down", "Down"], self.window,
+                   "-20", *announced("Axis frame", X_AT_MINUS_20))
+        numbers = said[:-2]
+        self.assertTrue(numbers and all(re.fullmatch(r"-?\d+", n) for n in numbers), said)
+        say(["shift+Tab"], self.window, "Default Position push button.")
+        say(["space"], self.window, *announced("Default Position", AT_START))
+        desktop.wait_for("the frame back where it started",
+                         lambda: view_area(self.window.grab()) == self.first_view,
+                         HEARD_TIMEOUT_SEC)
+
+
+class LateBusScreenReaderTest(OrcaDesktop):
+    """The accessibility bus started after the program too, as where Orca is the first to ask for
+    it."""
+    order = "program, bus, Orca"
+
+    def test_started_with_its_bus_later_it_finds_the_program_and_its_tab_stops(self):
+        desktop.wait_for("the window heard", lambda: "Merovin frame." in self.orca.heard(),
+                         HEARD_TIMEOUT_SEC)
+        say = self.orca.after
+        say(["Tab"], self.window, "Default Position push button.")
+        say(["Tab"], self.window, *self.dial("X", 0, AT_START))
+        say(["Up"], self.window, "10", *announced("Axis frame", X_AT_10))
+
+
 if __name__ == "__main__":
     if len(sys.argv) < 2:
         sys.exit(__doc__)
-    ScreenReaderTest.binary = sys.argv[1]
+    if other_orcas():
+        sys.exit(f"another Orca runs for this user (pids {other_orcas()}); Orca will not start "
+                 "beside it")
+    OrcaDesktop.binary = sys.argv[1]
     unittest.main(argv=[sys.argv[0], "-v", *sys.argv[2:]])
