@@ -40,9 +40,7 @@ QString WithFullStop(const QString& message) {
 }
 
 TApplication::TApplication(int& argc, char** argv)
-    : TPlatformStart(argc > 0 ? argv[0] : nullptr),
-      QApplication(argc, argv),
-      m_reporter(ShowInMessageBox) {
+    : TPlatformStart(argc, argv), QApplication(argc, argv), m_reporter(ShowInMessageBox) {
   Started();
   // Only the main form's close ends the program, whatever other windows stay open.
   setQuitOnLastWindowClosed(false);

@@ -406,6 +406,19 @@ class NoDisplayTest(unittest.TestCase):
                 self.assertEqual(finished.stderr, f"merovin: cannot open a window: {found}\n")
                 self.assertEqual(finished.stdout, "")
 
+    def test_a_platform_plugin_qt_does_not_have_is_named_with_those_it_found(self):
+        finished = subprocess.run(
+            [self.binary], capture_output=True, text=True, timeout=START_TIMEOUT_SEC,
+            env=program_environment(QT_QPA_PLATFORM="nonsense",
+                                    XDG_RUNTIME_DIR=private_runtime(self)))
+        self.assertEqual(finished.returncode, 1, finished.stderr)
+        found = re.fullmatch(r'merovin: cannot open a window: Qt has no platform plugin "nonsense" '
+                             r"\(QT_QPA_PLATFORM=nonsense\); it found ([a-z-]+(?:, [a-z-]+)*)\n",
+                             finished.stderr)
+        self.assertIsNotNone(found, finished.stderr)
+        self.assertIn("xcb", found.group(1).split(", "), "the plugin these tests run on")
+        self.assertEqual(finished.stdout, "")
+
 
 class XServerLossTest(unittest.TestCase):
     """The X server goes away under the running program: one line naming it, status 1."""
