@@ -8,6 +8,8 @@
 #include <iostream>
 #include <utility>
 
+#include "LargeBuffers.h"
+
 namespace merovin {
 
 namespace {
@@ -42,6 +44,7 @@ QString WithFullStop(const QString& message) {
 TApplication::TApplication(int& argc, char** argv)
     : TPlatformStart(argc, argv), QApplication(argc, argv), m_reporter(ShowInMessageBox) {
   Started();
+  ReturnLargeBuffersWhenFreed();
   // Only the main form's close ends the program, whatever other windows stay open.
   setQuitOnLastWindowClosed(false);
   setDesktopFileName(kDesktopFileName);
