@@ -179,6 +179,24 @@ class WindowManagerTest(unittest.TestCase):
         self.session.program.wait_for_exit(EXIT_TIMEOUT_SEC)
         self.assertEqual(self.session.end(), 0, self.session.output)
 
+    def test_a_window_larger_than_the_screen_keeps_its_title_bar_on_it(self):
+        # Scale 100 is too large for the screen; the largest that fits still makes the window
+        # larger than the screen.
+        env = program_environment(QT_SCALE_FACTOR="100", XDG_RUNTIME_DIR=private_runtime(self))
+        with running(self, self.binary, self.display, env, START_TIMEOUT_SEC,
+                     EXIT_TIMEOUT_SEC) as session:
+            window = session.window
+            found = desktop.wait_for("frame extents on the large window", lambda: subprocess.run(
+                ["xprop", "-id", str(window.id), "_NET_FRAME_EXTENTS"], capture_output=True,
+                text=True).stdout.partition("=")[2], START_TIMEOUT_SEC)
+            left, _, top, _ = (int(v) for v in found.split(","))
+            client = window.geometry()
+            self.assertGreater(client.width, 1280)
+            self.assertGreater(client.height, 1024)
+            self.assertGreaterEqual((client.x - left, client.y - top), (0, 0), "frame's top-left")
+        self.assertRegex(session.output, r"\Amerovin: QT_SCALE_FACTOR=100 is too large for the "
+                         r"screen; using QT_SCALE_FACTOR=[0-9.]+\n\Z")
+
     def test_a_resize_through_the_window_manager_keeps_the_bar_50_high(self):
         subprocess.run(["wmctrl", "-i", "-r", str(self.window.id), "-e", "0,-1,-1,900,700"],
                        check=True)
