@@ -8,6 +8,8 @@
 #include <iostream>
 #include <utility>
 
+#include "LargeBuffers.h"
+
 namespace merovin {
 
 namespace {
@@ -40,10 +42,9 @@ QString WithFullStop(const QString& message) {
 }
 
 TApplication::TApplication(int& argc, char** argv)
-    : TPlatformStart(argc > 0 ? argv[0] : nullptr),
-      QApplication(argc, argv),
-      m_reporter(ShowInMessageBox) {
+    : TPlatformStart(argc, argv), QApplication(argc, argv), m_reporter(ShowInMessageBox) {
   Started();
+  ReturnLargeBuffersWhenFreed();
   // Only the main form's close ends the program, whatever other windows stay open.
   setQuitOnLastWindowClosed(false);
   setDesktopFileName(kDesktopFileName);

@@ -1,9 +1,17 @@
 #include "PlatformStart.h"
 
+#include <unistd.h>
 #include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+
+#include "FontFallback.h"
+#include "ScaleSetting.h"
 
 namespace merovin {
 
@@ -21,6 +29,14 @@ bool LetAccessibilityJoinAnyBus() {
   return asked;
 }
 
+constexpr char kScaleFactor[] = "QT_SCALE_FACTOR";
+constexpr char kScreenScaleFactors[] = "QT_SCREEN_SCALE_FACTORS";
+// Logical pixels of the window that must fit the screen to be of use: the bar's controls, and
+// some of the view above them.
+constexpr int kUsableWidth = 320, kUsableHeight = 240;
+constexpr char kPluginNotFound[] = "Could not find the Qt platform plugin \"";
+constexpr char kPluginsFound[] = "Available platform plugins are: ";
+
 bool IsSet(const char* value) {
   return value && *value;
 }
@@ -29,10 +45,39 @@ std::string Setting(const char* name, const char* value) {
   return IsSet(value) ? std::string(name) + "=" + value : std::string(name) + " unset";
 }
 
+// The platform plugins Qt named as not found, and those it found, from its messages.
+struct TPluginSearch {
+  std::string NotFound;
+  std::string Found;
+};
+
+TPluginSearch PluginSearch(const std::vector<std::string>& qtMessages) {
+  TPluginSearch search;
+  for (const std::string& message : qtMessages) {
+    if (const std::size_t at = message.find(kPluginNotFound); at != std::string::npos) {
+      const std::size_t start = at + sizeof kPluginNotFound - 1;
+      const std::string name = message.substr(start, message.find('"', start) - start);
+      search.NotFound += (search.NotFound.empty() ? "\"" : ", \"") + name + "\"";
+    }
+    if (const std::size_t at = message.find(kPluginsFound); at != std::string::npos) {
+      const std::size_t start = at + sizeof kPluginsFound - 1;
+      std::string found = message.substr(start, message.find_first_of(".\n", start) - start);
+      search.Found = found.empty() ? "none" : found;
+    }
+  }
+  return search;
+}
+
 }  // namespace
 
 std::string PlatformStartFailure(const char* platform, const char* display,
-                                 const char* waylandDisplay) {
+                                 const char* waylandDisplay,
+                                 const std::vector<std::string>& qtMessages) {
+  if (const TPluginSearch search = PluginSearch(qtMessages); !search.NotFound.empty()) {
+    return "cannot open a window: Qt has no platform plugin " + search.NotFound + " (" +
+           Setting("QT_QPA_PLATFORM", platform) + "); it found " +
+           (search.Found.empty() ? "none" : search.Found);
+  }
   if (!IsSet(platform) && !IsSet(display) && !IsSet(waylandDisplay))
     return "cannot open a window: neither DISPLAY nor WAYLAND_DISPLAY is set";
   std::string tried = IsSet(platform) ? Setting("QT_QPA_PLATFORM", platform) + ", " : "";
@@ -40,25 +85,71 @@ std::string PlatformStartFailure(const char* platform, const char* display,
   return "cannot open a window: no window system answered (" + tried + ")";
 }
 
-TPlatformStart::TPlatformStart(const char* program)
+TPlatformStart::TPlatformStart(int argc, char** argv)
     : m_accessibilityAlwaysOn(LetAccessibilityJoinAnyBus()),
-      m_program(std::filesystem::path(program ? program : "").filename().string()),
+      m_program(std::filesystem::path(argc > 0 && argv[0] ? argv[0] : "").filename().string()),
+      m_arguments(argv, argv + std::max(argc, 0)),
       // Qt's fatal message while the application object is made: no platform plugin could start.
       m_qtMessages([this](TQtMessageCapture& qtMessages) {
+        const std::string line =
+            PlatformStartFailure(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"),
+                                 std::getenv("WAYLAND_DISPLAY"), qtMessages.HeldTexts());
         qtMessages.Fold();
-        const std::string line = PlatformStartFailure(
-            std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
-        std::fprintf(stderr, "%s: %s\n", m_program.c_str(), line.c_str());
-        std::fflush(stderr);
+        Tell(line);
         std::_Exit(1);
-      }) {}
+      }) {
+  // Qt reads them as the application object is made, and takes what no window can show.
+  for (const auto& [name, check] : {std::pair{kScaleFactor, &CheckedScaleFactor},
+                                    std::pair{kScreenScaleFactors, &CheckedScreenScaleFactors}}) {
+    if (const auto correction = check(std::getenv(name))) {
+      Tell(correction->Line);
+      setenv(name, correction->Value.c_str(), 1);
+    }
+  }
+}
 
 void TPlatformStart::Started() {
   m_qtMessages.End();
   m_accessibilityMessages.emplace();
+  StartAgainAtFittingScale();
+  if (UseCarriedFontWhereNeeded())
+    Tell("no font here draws the program's letters; using the DejaVu Sans it carries");
   m_loss.emplace(m_program + ": " +
                  WindowSystemLossText(QGuiApplication::platformName(), std::getenv("DISPLAY"),
                                       std::getenv("WAYLAND_DISPLAY")));
+}
+
+void TPlatformStart::Tell(const std::string& line) const {
+  std::fprintf(stderr, "%s: %s\n", m_program.c_str(), line.c_str());
+  std::fflush(stderr);
+}
+
+void TPlatformStart::StartAgainAtFittingScale() const {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen)
+    return;
+  const qreal ratio = screen->devicePixelRatio();
+  // Qt rounds the device pixels to whole logical ones: at least this many lie under them.
+  const QSize logical = screen->availableGeometry().size();
+  const auto devicePx = [ratio](int side) { return static_cast<int>((side - 0.5) * ratio); };
+  const auto correction = FittedScaleFactor(
+      std::getenv(kScaleFactor), {devicePx(logical.width()), devicePx(logical.height()), ratio},
+      kUsableWidth, kUsableHeight);
+  if (!correction)
+    return;
+  Tell(correction->Line);
+  // Qt takes its scale once, as the application object is made. Each start takes a smaller one,
+  // down to 1 at most, so this ends.
+  setenv(kScaleFactor, correction->Value.c_str(), 1);
+  // The new start decides anew whether it was asked for.
+  if (!m_accessibilityAlwaysOn)
+    unsetenv(kAccessibilityAlwaysOn);
+  std::vector<char*> arguments;
+  for (const std::string& argument : m_arguments)
+    arguments.push_back(const_cast<char*>(argument.c_str()));
+  arguments.push_back(nullptr);
+  execv("/proc/self/exe", arguments.data());
+  Tell(std::string("could not start anew: ") + std::strerror(errno));
 }
 
 }  // namespace merovin

@@ -10,9 +10,9 @@ namespace {
 constexpr std::int64_t kColourBytes = 4;
 constexpr std::int64_t kDepthStencilBytes = 4;
 
-bool Fits(const TDrawingPlan& plan, const TDrawingLimits& limits) {
-  return plan.SizePx.width() <= limits.MaxSidePx && plan.SizePx.height() <= limits.MaxSidePx &&
-         DrawingBytes(plan) <= limits.BudgetBytes;
+QSize Scaled(QSize px, double scale) {
+  const auto side = [scale](int n) { return std::max(1, static_cast<int>(n * scale)); };
+  return {side(px.width()), side(px.height())};
 }
 
 }  // namespace
@@ -25,23 +25,38 @@ std::int64_t DrawingBytes(const TDrawingPlan& plan) {
 }
 
 TDrawingPlan PlanDrawing(QSize wantedPx, int samples, const TDrawingLimits& limits) {
+  TDrawingPlan plan{wantedPx, 1};
+  if (const int longest = std::max(wantedPx.width(), wantedPx.height()); longest > limits.MaxSidePx)
+    plan.SizePx = Scaled(wantedPx, static_cast<double>(limits.MaxSidePx) / longest);
   for (int s = std::max(samples, 1); s >= 1; s /= 2) {
-    if (const TDrawingPlan plan{wantedPx, s}; Fits(plan, limits))
+    plan.Samples = s;
+    if (DrawingBytes(plan) <= limits.BudgetBytes)
       return plan;
   }
-  const double scale = std::min({static_cast<double>(limits.MaxSidePx) / wantedPx.width(),
-                                 static_cast<double>(limits.MaxSidePx) / wantedPx.height(),
-                                 std::sqrt(static_cast<double>(limits.BudgetBytes) /
-                                           static_cast<double>(DrawingBytes({wantedPx, 1})))});
-  const auto side = [scale](int px) { return std::max(1, static_cast<int>(px * scale)); };
-  return {{side(wantedPx.width()), side(wantedPx.height())}, 1};
+  plan.SizePx = Scaled(plan.SizePx, std::sqrt(static_cast<double>(limits.BudgetBytes) /
+                                              static_cast<double>(DrawingBytes(plan))));
+  return plan;
 }
 
 TDrawingPlan CheaperDrawing(const TDrawingPlan& plan) {
   if (plan.Samples > 1)
     return {plan.SizePx, plan.Samples / 2};
-  const auto side = [](int px) { return std::max(1, px * 3 / 4); };
-  return {{side(plan.SizePx.width()), side(plan.SizePx.height())}, 1};
+  return {Scaled(plan.SizePx, 0.75), 1};
+}
+
+QString DrawingLimitReason(QSize wantedPx, int samples, const TDrawingPlan& drawn,
+                           const TDrawingLimits& limits) {
+  if (drawn != PlanDrawing(wantedPx, samples, limits))
+    return QStringLiteral("as the device refused larger framebuffers");
+  const bool side = std::max(wantedPx.width(), wantedPx.height()) > limits.MaxSidePx;
+  const bool budget = drawn != PlanDrawing(wantedPx, samples,
+                                           {limits.MaxSidePx, DrawingBytes({wantedPx, samples})});
+  const QString sideText =
+      QStringLiteral("to fit the device's largest side of %1 pixels").arg(limits.MaxSidePx);
+  const QString budgetText = QStringLiteral("stay within %1 MiB").arg(limits.BudgetBytes >> 20);
+  if (side && budget)
+    return sideText + QStringLiteral(" and ") + budgetText;
+  return side ? sideText : QStringLiteral("to ") + budgetText;
 }
 
 }  // namespace merovin

@@ -51,6 +51,13 @@ void TQtMessageCapture::Fold() {
     FoldOne(held);
 }
 
+std::vector<std::string> TQtMessageCapture::HeldTexts() const {
+  std::vector<std::string> texts;
+  for (const THeld& held : m_held)
+    texts.push_back(held.message.toStdString());
+  return texts;
+}
+
 void TQtMessageCapture::End() {
   if (!m_active)
     return;

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <functional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -39,6 +40,8 @@ class TQtMessageCapture {
   // The messages held and those still to come were about the failure the program reports: they go
   // to lcQt instead.
   void Fold();
+  // The text of each message held, oldest first.
+  std::vector<std::string> HeldTexts() const;
   // Hands back to the handler before; what is held and not folded goes on to it.
   void End();
 

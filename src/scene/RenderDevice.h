@@ -37,6 +37,7 @@ class TRenderDevice {
   // Samples per pixel that a picture gets where memory allows: as many as asked that the device
   // offers.
   int Samples() const { return m_samples; }
+  int MaxSidePx() const { return m_maxSidePx; }
 
   // Draws one picture of wantedPx device pixels, or fewer within `budgetBytes` (the returned plan
   // tells), into `image`. Nothing when the device is lost or gone: it must then be made anew.

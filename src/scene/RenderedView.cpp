@@ -107,15 +107,16 @@ bool TRenderedView::Draw(QSize wantedPx, qreal ratio) {
       m_image.setDevicePixelRatio(ratio * plan->SizePx.width() / wantedPx.width());
       if (!m_toldReduced && (plan->SizePx != wantedPx || plan->Samples < m_device->Samples())) {
         m_toldReduced = true;
-        Tell(QStringLiteral("the 3D view of %1 x %2 pixels is drawn at %3 x %4 with %5 per pixel "
-                            "to stay within %6 MiB")
-                 .arg(wantedPx.width())
-                 .arg(wantedPx.height())
-                 .arg(plan->SizePx.width())
-                 .arg(plan->SizePx.height())
-                 .arg(plan->Samples == 1 ? QStringLiteral("1 sample")
-                                         : QStringLiteral("%1 samples").arg(plan->Samples))
-                 .arg(m_budgetBytes >> 20));
+        Tell(
+            QStringLiteral("the 3D view of %1 x %2 pixels is drawn at %3 x %4 with %5 per pixel %6")
+                .arg(wantedPx.width())
+                .arg(wantedPx.height())
+                .arg(plan->SizePx.width())
+                .arg(plan->SizePx.height())
+                .arg(plan->Samples == 1 ? QStringLiteral("1 sample")
+                                        : QStringLiteral("%1 samples").arg(plan->Samples))
+                .arg(DrawingLimitReason(wantedPx, m_device->Samples(), *plan,
+                                        {m_device->MaxSidePx(), m_budgetBytes})));
       }
     }
   });

@@ -6,8 +6,8 @@
 
 namespace merovin {
 
-// Extruded text in the system's UI family, centred in its Width x Height box; reads toward local +X
-// with its top toward local -Y.
+// Extruded text in the application font's family, centred in its Width x Height box; reads toward
+// local +X with its top toward local -Y.
 class TText3D : public TExtrudedShape3D {
  public:
   static constexpr float kDefaultFontSize = 11;

@@ -179,6 +179,24 @@ class WindowManagerTest(unittest.TestCase):
         self.session.program.wait_for_exit(EXIT_TIMEOUT_SEC)
         self.assertEqual(self.session.end(), 0, self.session.output)
 
+    def test_a_window_larger_than_the_screen_keeps_its_title_bar_on_it(self):
+        # Scale 100 is too large for the screen; the largest that fits still makes the window
+        # larger than the screen.
+        env = program_environment(QT_SCALE_FACTOR="100", XDG_RUNTIME_DIR=private_runtime(self))
+        with running(self, self.binary, self.display, env, START_TIMEOUT_SEC,
+                     EXIT_TIMEOUT_SEC) as session:
+            window = session.window
+            found = desktop.wait_for("frame extents on the large window", lambda: subprocess.run(
+                ["xprop", "-id", str(window.id), "_NET_FRAME_EXTENTS"], capture_output=True,
+                text=True).stdout.partition("=")[2], START_TIMEOUT_SEC)
+            left, _, top, _ = (int(v) for v in found.split(","))
+            client = window.geometry()
+            self.assertGreater(client.width, 1280)
+            self.assertGreater(client.height, 1024)
+            self.assertGreaterEqual((client.x - left, client.y - top), (0, 0), "frame's top-left")
+        self.assertRegex(session.output, r"\Amerovin: QT_SCALE_FACTOR=100 is too large for the "
+                         r"screen; using QT_SCALE_FACTOR=[0-9.]+\n\Z")
+
     def test_a_resize_through_the_window_manager_keeps_the_bar_50_high(self):
         subprocess.run(["wmctrl", "-i", "-r", str(self.window.id), "-e", "0,-1,-1,900,700"],
                        check=True)
@@ -405,6 +423,19 @@ class NoDisplayTest(unittest.TestCase):
                 self.assertEqual(finished.returncode, 1, finished.stderr)
                 self.assertEqual(finished.stderr, f"merovin: cannot open a window: {found}\n")
                 self.assertEqual(finished.stdout, "")
+
+    def test_a_platform_plugin_qt_does_not_have_is_named_with_those_it_found(self):
+        finished = subprocess.run(
+            [self.binary], capture_output=True, text=True, timeout=START_TIMEOUT_SEC,
+            env=program_environment(QT_QPA_PLATFORM="nonsense",
+                                    XDG_RUNTIME_DIR=private_runtime(self)))
+        self.assertEqual(finished.returncode, 1, finished.stderr)
+        found = re.fullmatch(r'merovin: cannot open a window: Qt has no platform plugin "nonsense" '
+                             r"\(QT_QPA_PLATFORM=nonsense\); it found ([a-z-]+(?:, [a-z-]+)*)\n",
+                             finished.stderr)
+        self.assertIsNotNone(found, finished.stderr)
+        self.assertIn("xcb", found.group(1).split(", "), "the plugin these tests run on")
+        self.assertEqual(finished.stdout, "")
 
 
 class XServerLossTest(unittest.TestCase):

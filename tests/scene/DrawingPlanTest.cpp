@@ -7,6 +7,9 @@ namespace {
 
 constexpr std::int64_t kMiB = std::int64_t{1} << 20;
 constexpr TDrawingLimits kRoomy{16384, 256 * kMiB};
+constexpr char kSide[] = "to fit the device's largest side of 16384 pixels";
+constexpr char kBudget[] = "to stay within 256 MiB";
+constexpr char kBoth[] = "to fit the device's largest side of 16384 pixels and stay within 256 MiB";
 
 TEST(DrawingBytes, CountsEverySampleTheResolvedColourAndTheImage) {
   // 4 samples of colour and depth-stencil (32 B), resolved colour (4 B), image (4 B).
@@ -22,6 +25,7 @@ struct TPlanCase {
   int samples;
   TDrawingLimits limits;
   TDrawingPlan plan;
+  const char* reason;
 };
 
 class PlanDrawingTest : public testing::TestWithParam<TPlanCase> {};
@@ -31,6 +35,9 @@ TEST_P(PlanDrawingTest, TakesTheBestPictureWithinTheLimits) {
   const TDrawingPlan plan = PlanDrawing(c.wantedPx, c.samples, c.limits);
   EXPECT_EQ(plan.SizePx, c.plan.SizePx);
   EXPECT_EQ(plan.Samples, c.plan.Samples);
+  if (c.reason) {
+    EXPECT_EQ(DrawingLimitReason(c.wantedPx, c.samples, plan, c.limits).toStdString(), c.reason);
+  }
   EXPECT_LE(DrawingBytes(plan), c.limits.BudgetBytes);
   EXPECT_LE(std::max(plan.SizePx.width(), plan.SizePx.height()), c.limits.MaxSidePx);
 }
@@ -38,18 +45,35 @@ TEST_P(PlanDrawingTest, TakesTheBestPictureWithinTheLimits) {
 INSTANTIATE_TEST_SUITE_P(
     Sizes, PlanDrawingTest,
     testing::Values(
-        TPlanCase{"StartSize", {688, 502}, 4, kRoomy, {{688, 502}, 4}},
-        TPlanCase{"FullHd", {1920, 1080}, 4, kRoomy, {{1920, 1080}, 4}},
+        TPlanCase{"StartSize", {688, 502}, 4, kRoomy, {{688, 502}, 4}, nullptr},
+        TPlanCase{"FullHd", {1920, 1080}, 4, kRoomy, {{1920, 1080}, 4}, nullptr},
         // 8.3 million pixels: 332 MB at four samples, 199 MB at two.
-        TPlanCase{"FourK", {3840, 2160}, 4, kRoomy, {{3840, 2160}, 2}},
-        TPlanCase{"DeviceWithOneSample", {1920, 1080}, 1, kRoomy, {{1920, 1080}, 1}},
+        TPlanCase{"FourK", {3840, 2160}, 4, kRoomy, {{3840, 2160}, 2}, kBudget},
+        TPlanCase{"DeviceWithOneSample", {1920, 1080}, 1, kRoomy, {{1920, 1080}, 1}, nullptr},
         // Even one sample would take 768 MB: each side shrinks by sqrt(256 MiB / 768 MB).
-        TPlanCase{"Huge", {8000, 8000}, 4, kRoomy, {{4729, 4729}, 1}},
-        // Wider than the device draws: scaled to its largest side, the aspect kept.
-        TPlanCase{"WiderThanTheDevice", {17000, 300}, 4, kRoomy, {{16384, 289}, 1}},
-        TPlanCase{"AtTheDevicesSide", {16384, 100}, 4, kRoomy, {{16384, 100}, 4}},
-        TPlanCase{"TinyBudget", {100, 100}, 4, {16384, 12}, {{1, 1}, 1}}),
+        TPlanCase{"Huge", {8000, 8000}, 4, kRoomy, {{4729, 4729}, 1}, kBudget},
+        // Wider than the device draws: scaled to its largest side, the aspect kept; all four
+        // samples of 16384 x 289 take 189 MB.
+        TPlanCase{"WiderThanTheDevice", {17000, 300}, 4, kRoomy, {{16384, 289}, 4}, kSide},
+        // 16384 x 578 takes 378 MB at four samples, 227 MB at two.
+        TPlanCase{
+            "WiderThanTheDeviceAndTheBudget", {17000, 600}, 4, kRoomy, {{16384, 578}, 2}, kBoth},
+        // At the device's side one sample of 16384 x 8192 takes 1.6 GB: the budget shrinks it on.
+        TPlanCase{"TallerThanTheDeviceFarOverTheBudget",
+                  {10000, 20000},
+                  4,
+                  kRoomy,
+                  {{3344, 6688}, 1},
+                  kBoth},
+        TPlanCase{"AtTheDevicesSide", {16384, 100}, 4, kRoomy, {{16384, 100}, 4}, nullptr},
+        TPlanCase{"TinyBudget", {100, 100}, 4, {16384, 12}, {{1, 1}, 1}, nullptr}),
     [](const auto& row) { return std::string(row.param.name); });
+
+TEST(DrawingLimitReason, NamesTheDevicesRefusalWherePlanningWouldHaveGivenMore) {
+  // The device refused the 4K picture at two samples and took one.
+  EXPECT_EQ(DrawingLimitReason({3840, 2160}, 4, {{3840, 2160}, 1}, kRoomy).toStdString(),
+            "as the device refused larger framebuffers");
+}
 
 TEST(CheaperDrawing, HalvesTheSamplesThenShrinksTheSidesDownToOnePixel) {
   TDrawingPlan plan{{1000, 10}, 4};

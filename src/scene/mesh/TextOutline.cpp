@@ -1,7 +1,7 @@
 #include "TextOutline.h"
 
 #include <QFont>
-#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QPainterPath>
 #include <QTextLayout>
 #include <QTextOption>
@@ -15,7 +15,9 @@ namespace merovin {
 namespace {
 
 QFont LabelFont(float fontSize) {
-  QFont font(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+  // The application's font is the system's UI font, or the one the program carries where the
+  // system has none that draws its letters.
+  QFont font(QGuiApplication::font().family());
   font.setStyleHint(QFont::SansSerif);
   font.setWeight(QFont::Normal);
   font.setItalic(false);
