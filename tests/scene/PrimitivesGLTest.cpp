@@ -120,5 +120,34 @@ TEST_P(PrimitiveSides, OuterFacesAreDrawnAndInnerOnesCulledFromEitherSide) {
 INSTANTIATE_TEST_SUITE_P(Primitives, PrimitiveSides, testing::ValuesIn(kPrimitives),
                          [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
+// Each primitive's geometry changed after it was drawn: the next picture shows the new geometry,
+// and changing it back shows the first picture again.
+TEST_P(PrimitiveSides, AChangedGeometryShowsInTheNextPicture) {
+  Show(688, 502);
+  auto light = std::make_unique<TLight>();
+  light->SetLightType(TLightType::ltDirectional);
+  Add(std::move(light));
+  auto made = GetParam().make();
+  TShape3D* shape = made.get();
+  const QImage before = RenderAfter([&] { Add(std::move(made)); });
+  // A label's box does not size its letters: its text is its geometry.
+  auto* label = dynamic_cast<TText3D*>(shape);
+  const float width = shape->Width();
+  const QImage changed = RenderAfter([&] {
+    if (label)
+      label->SetText("-Y");
+    else
+      shape->SetWidth(2 * width);
+  });
+  EXPECT_NE(changed, before);
+  const QImage back = RenderAfter([&] {
+    if (label)
+      label->SetText("+X");
+    else
+      shape->SetWidth(width);
+  });
+  EXPECT_EQ(back, before);
+}
+
 }  // namespace
 }  // namespace merovin
