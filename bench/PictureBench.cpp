@@ -37,7 +37,7 @@ void BM_ScenePicture(benchmark::State& state) {
     TSceneRenderer sceneRenderer(gl);
     image.bind();
     for (auto _ : state) {
-      sceneRenderer.RenderPicture(form.Viewport3D1->Children(), claWhite, 688, 502);
+      sceneRenderer.RenderPicture(TakeSnapshot(form.Viewport3D1->Children(), claWhite), 688, 502);
       gl.glFinish();
     }
   }

@@ -22,6 +22,7 @@ void ClearToWhite(QOpenGLFunctions_3_3_Core& gl, int widthPx, int heightPx) {
 class TClearRenderer final : public TRenderer {
  public:
   explicit TClearRenderer(QOpenGLFunctions_3_3_Core& gl) : m_gl(gl) {}
+  void Synchronize() override {}
   void Render(int widthPx, int heightPx) override { ClearToWhite(m_gl, widthPx, heightPx); }
 
  private:
@@ -33,8 +34,8 @@ class TClearView final : public TRenderedView {
   explicit TClearView(QWidget* parent) : TRenderedView(parent, nullptr) {}
 
  protected:
-  std::unique_ptr<TRenderer> MakeRenderer(QOpenGLFunctions_3_3_Core& gl) override {
-    return std::make_unique<TClearRenderer>(gl);
+  TMakeRenderer RendererMaker() override {
+    return [](QOpenGLFunctions_3_3_Core& gl) { return std::make_unique<TClearRenderer>(gl); };
   }
 };
 

@@ -13,6 +13,8 @@
 
 namespace merovin {
 
+struct TSceneSnapshot;
+
 // The values a node's description stores; everything not stored keeps these defaults.
 struct TStoredNode3D {
   TPoint3D Position{0, 0, 0};
@@ -85,6 +87,10 @@ class TControl3D : public TObject {
     Adopt(std::move(child));
     return raw;
   }
+
+  // Adds what this node shows to a picture's snapshot; its children add their own. Called only
+  // while the node is visible.
+  virtual void Record(TSceneSnapshot& /*snapshot*/) const {}
 
   // What redraws the view this node belongs to, through its ancestors; set on the scene's top
   // nodes.

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "SceneRenderer.h"
+#include "SceneSnapshot.h"
 
 namespace merovin {
 
@@ -42,12 +42,17 @@ std::vector<TLineVertex> BuildGridLines(float width, float height, float frequen
 }
 
 const std::vector<TLineVertex>& TGrid3D::Lines() const {
-  return m_lines.Get(
+  return *SharedLines();
+}
+
+const std::shared_ptr<const std::vector<TLineVertex>>& TGrid3D::SharedLines() const {
+  return m_lines.Shared(
       [this] { return BuildGridLines(Width(), Height(), m_frequency, m_marks, m_lineColor); });
 }
 
-void TGrid3D::Render(TSceneRenderer& renderer) const {
-  renderer.DrawGrid(*this);
+void TGrid3D::Record(TSceneSnapshot& snapshot) const {
+  snapshot.Draws.emplace_back(
+      TLinesRecord{PlacementOf(*this), {Identity(), GeometryVersion(), SharedLines()}});
 }
 
 }  // namespace merovin

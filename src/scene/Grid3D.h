@@ -35,9 +35,10 @@ class TGrid3D : public TControl3D, public TRenderable {
   const std::vector<TLineVertex>& Lines() const;
   std::uint64_t GeometryVersion() const { return m_lines.Version(); }
 
-  void Render(TSceneRenderer& renderer) const override;
+  void Record(TSceneSnapshot& snapshot) const override;
 
  private:
+  const std::shared_ptr<const std::vector<TLineVertex>>& SharedLines() const;
   void InvalidateGeometry() override { m_lines.Invalidate(); }
 
   float m_marks = 4;

@@ -27,6 +27,8 @@ class TLight : public TControl3D {
   float SpotCutOff() const { return m_spotCutOff; }
   void SetSpotCutOff(float v) { m_spotCutOff = v; }
 
+  void Record(TSceneSnapshot& snapshot) const override;
+
  private:
   TLightType m_lightType = TLightType::ltPoint;
   bool m_enabled = true;

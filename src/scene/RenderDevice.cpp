@@ -36,6 +36,10 @@ QSurfaceFormat SurfaceFormat(QOpenGLContext& context) {
   return format;
 }
 
+QString CannotDraw(const QOpenGLContext& context) {
+  return QStringLiteral("found %1, but could not draw with it").arg(VersionText(context.format()));
+}
+
 int Integer(QOpenGLFunctions_3_3_Core& gl, GLenum name) {
   GLint value = 0;
   gl.glGetIntegerv(name, &value);
@@ -44,11 +48,35 @@ int Integer(QOpenGLFunctions_3_3_Core& gl, GLenum name) {
 
 }  // namespace
 
-TRenderDevice::TRenderDevice(QObject& owner, QScreen* screen, const QSurfaceFormat& format,
-                             const TMakeRenderer& makeRenderer)
-    : m_context(new QOpenGLContext(&owner)) {
+std::unique_ptr<QOpenGLContext> TRenderDevice::MakeContext(const QSurfaceFormat& format) {
+  auto context = std::make_unique<QOpenGLContext>();
+  context->setFormat(format);
+  if (!context->create())
+    Refuse(QStringLiteral("the platform offers no OpenGL"));
+  qCDebug(lcView, "context");
+  const QSurfaceFormat actual = context->format();
+  if (std::pair(actual.majorVersion(), actual.minorVersion()) <
+      std::pair(format.majorVersion(), format.minorVersion())) {
+    Refuse(QStringLiteral("found %1").arg(VersionText(actual)));
+  }
+  return context;
+}
+
+std::unique_ptr<QOffscreenSurface> TRenderDevice::MakeSurface(QOpenGLContext& context,
+                                                              QScreen* screen) {
+  auto surface = std::make_unique<QOffscreenSurface>(screen);
+  surface->setFormat(SurfaceFormat(context));
+  surface->create();
+  if (!surface->isValid())
+    Refuse(CannotDraw(context));
+  return surface;
+}
+
+TRenderDevice::TRenderDevice(std::unique_ptr<QOpenGLContext> context, QOffscreenSurface& surface,
+                             const QSurfaceFormat& format, const TMakeRenderer& makeRenderer)
+    : m_context(context ? context.release() : MakeContext(format).release()), m_surface(surface) {
   try {
-    Open(screen, format, makeRenderer);
+    Open(format, makeRenderer);
   } catch (...) {
     if (QOpenGLContext::currentContext() == m_context)
       m_context->doneCurrent();
@@ -59,22 +87,10 @@ TRenderDevice::TRenderDevice(QObject& owner, QScreen* screen, const QSurfaceForm
       QObject::connect(m_context, &QOpenGLContext::aboutToBeDestroyed, [this] { ReleaseGl(); });
 }
 
-void TRenderDevice::Open(QScreen* screen, const QSurfaceFormat& format,
-                         const TMakeRenderer& makeRenderer) {
-  m_context->setFormat(format);
-  if (!m_context->create())
-    Refuse(QStringLiteral("the platform offers no OpenGL"));
-  qCDebug(lcView, "context");
+void TRenderDevice::Open(const QSurfaceFormat& format, const TMakeRenderer& makeRenderer) {
   const QSurfaceFormat actual = m_context->format();
-  if (std::pair(actual.majorVersion(), actual.minorVersion()) <
-      std::pair(format.majorVersion(), format.minorVersion())) {
-    Refuse(QStringLiteral("found %1").arg(VersionText(actual)));
-  }
-  m_surface = std::make_unique<QOffscreenSurface>(screen);
-  m_surface->setFormat(SurfaceFormat(*m_context));
-  m_surface->create();
-  if (!m_surface->isValid() || !m_context->makeCurrent(m_surface.get()))
-    Refuse(QStringLiteral("found %1, but could not draw with it").arg(VersionText(actual)));
+  if (!m_context->makeCurrent(&m_surface))
+    Refuse(CannotDraw(*m_context));
   qCDebug(lcView, "current");
   try {
     m_gl.emplace();
@@ -107,7 +123,7 @@ void TRenderDevice::ReleaseGl() {
   if (!m_renderer && !m_drawn && !m_resolved && !m_gl)
     return;
   // A lost context cannot be made current; its objects then go with it.
-  const bool current = m_context && m_surface && m_context->makeCurrent(m_surface.get());
+  const bool current = m_context && m_context->makeCurrent(&m_surface);
   m_renderer.reset();
   m_drawn.reset();
   m_resolved.reset();
@@ -120,7 +136,7 @@ void TRenderDevice::ReleaseGl() {
 
 std::optional<TDrawingPlan> TRenderDevice::Draw(QSize wantedPx, std::int64_t budgetBytes,
                                                 QImage& image) {
-  if (!m_context || !m_renderer || !m_context->makeCurrent(m_surface.get()))
+  if (!m_context || !m_renderer || !m_context->makeCurrent(&m_surface))
     return std::nullopt;
   const struct TDoneCurrent {
     QOpenGLContext& context;

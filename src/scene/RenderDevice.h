@@ -19,17 +19,25 @@ class QScreen;
 
 namespace merovin {
 
-// The OpenGL device a view draws with: a context on an off-screen surface, the view's renderer and
-// the framebuffers it draws into. Its GL objects go with the context current, before the context
-// goes, however it goes: with the device, or taken away by the driver or anyone else.
+// The OpenGL device a view draws with on its render thread: a context on an off-screen surface, the
+// view's renderer and the framebuffers it draws into. Made, used and destroyed on that thread; the
+// surface alone is the GUI thread's. Its GL objects go with the context current, before the
+// context goes, however it goes: with the device, or taken away by the driver or anyone else.
 class TRenderDevice {
  public:
   using TMakeRenderer = std::function<std::unique_ptr<TRenderer>(QOpenGLFunctions_3_3_Core&)>;
 
-  // Makes the context as a child of `owner`, its surface on `screen`, and the renderer with the
+  // A context of `format`, of its version at least, made on the calling thread. Throws
+  // std::runtime_error saying what was found when the platform offers none.
+  static std::unique_ptr<QOpenGLContext> MakeContext(const QSurfaceFormat& format);
+  // On the GUI thread, which alone may make and destroy it: the surface that contexts like
+  // `context` draw with, on `screen`. Throws std::runtime_error when there is none.
+  static std::unique_ptr<QOffscreenSurface> MakeSurface(QOpenGLContext& context, QScreen* screen);
+
+  // Takes `context`, or makes one of `format` without it, on `surface`, and the renderer with the
   // context current. Throws std::runtime_error saying what was found when the device cannot serve.
-  TRenderDevice(QObject& owner, QScreen* screen, const QSurfaceFormat& format,
-                const TMakeRenderer& makeRenderer);
+  TRenderDevice(std::unique_ptr<QOpenGLContext> context, QOffscreenSurface& surface,
+                const QSurfaceFormat& format, const TMakeRenderer& makeRenderer);
   ~TRenderDevice();
   TRenderDevice(const TRenderDevice&) = delete;
   TRenderDevice& operator=(const TRenderDevice&) = delete;
@@ -38,18 +46,20 @@ class TRenderDevice {
   // offers.
   int Samples() const { return m_samples; }
   int MaxSidePx() const { return m_maxSidePx; }
+  // Null once the context has gone.
+  TRenderer* Renderer() const { return m_renderer.get(); }
 
   // Draws one picture of wantedPx device pixels, or fewer within `budgetBytes` (the returned plan
   // tells), into `image`. Nothing when the device is lost or gone: it must then be made anew.
   std::optional<TDrawingPlan> Draw(QSize wantedPx, std::int64_t budgetBytes, QImage& image);
 
  private:
-  void Open(QScreen* screen, const QSurfaceFormat& format, const TMakeRenderer& makeRenderer);
+  void Open(const QSurfaceFormat& format, const TMakeRenderer& makeRenderer);
   void ReleaseGl();
   void MakeFramebuffers(TDrawingPlan plan);
 
   QPointer<QOpenGLContext> m_context;
-  std::unique_ptr<QOffscreenSurface> m_surface;
+  QOffscreenSurface& m_surface;
   QMetaObject::Connection m_releaseBeforeContextGoes;
   std::optional<QOpenGLFunctions_3_3_Core> m_gl;
   std::unique_ptr<TRenderer> m_renderer;

@@ -4,16 +4,12 @@
 
 namespace merovin {
 
-class TSceneRenderer;
-
 // A scene node that draws something of its own.
 class TRenderable {
  public:
   TRenderable() = default;
   TRenderable(const TRenderable&) = delete;
   TRenderable& operator=(const TRenderable&) = delete;
-
-  virtual void Render(TSceneRenderer& renderer) const = 0;
 
   // Expires when the node goes. A renderer that keys what it keeps for the node by it, holding it
   // weakly, can never mistake another node for this one, and knows when to let go.

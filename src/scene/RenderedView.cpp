@@ -2,14 +2,17 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QOpenGLContext>
 #include <QPainter>
 #include <cmath>
 #include <iostream>
 #include <stdexcept>
+#include <utility>
 
 #include "FailureReporter.h"
 #include "QtMessageCapture.h"
 #include "RenderDevice.h"
+#include "RenderLoop.h"
 
 namespace merovin {
 
@@ -46,9 +49,18 @@ TRenderedView::TRenderedView(QWidget* parent, TFailureReporter* reporter,
                              const QSurfaceFormat& format)
     : QWidget(parent), m_reporter(reporter), m_format(format) {
   setAttribute(Qt::WA_OpaquePaintEvent);
+  m_renderThread.setObjectName(QStringLiteral("merovin render"));
 }
 
-TRenderedView::~TRenderedView() = default;
+TRenderedView::~TRenderedView() {
+  if (m_loop) {
+    // The device goes on its own thread, with its context current, after the picture drawn now.
+    QMetaObject::invokeMethod(
+        m_loop.get(), [loop = m_loop.get()] { loop->Release(); }, Qt::BlockingQueuedConnection);
+    m_renderThread.quit();
+    m_renderThread.wait();
+  }
+}
 
 void TRenderedView::RequestRedraw() {
   m_upToDate = false;
@@ -70,74 +82,130 @@ void TRenderedView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const qreal ratio = devicePixelRatioF();
   const QSize wantedPx(CoveringPx(width(), ratio), CoveringPx(height(), ratio));
-  bool drawn = false;
   // A view squeezed to nothing has no aspect ratio; there is nothing to draw.
-  if (DeviceAvailable() && !wantedPx.isEmpty() && (!m_upToDate || m_triedPx != wantedPx))
-    drawn = Draw(wantedPx, ratio);
+  if (DeviceAvailable() && !wantedPx.isEmpty()) {
+    // As a window is shown or resized, its paint waits for the picture of its new size, so that
+    // the window never shows part of its view undrawn. Otherwise what is asked while a picture is
+    // drawn waits for it, and the next order takes the latest state.
+    const bool resized = m_triedPx != wantedPx;
+    if (resized)
+      WaitForPicture();
+    if (!m_ordered && (!m_upToDate || resized)) {
+      // A picture that failed is not tried again until something changes.
+      m_upToDate = true;
+      m_triedPx = wantedPx;
+      m_orderedPx = wantedPx;
+      m_orderedRatio = ratio;
+      Order();
+      if (resized)
+        WaitForPicture();
+    }
+  }
+  const std::unique_ptr<TPictureOutcome> arrived = std::move(m_arrived);
   if (!DeviceAvailable()) {
     PaintFailure(painter);
     return;
   }
+  if (arrived)
+    Show(std::move(*arrived));
   PaintPicture(painter);
-  if (drawn) {
+  if (arrived) {
     qCDebug(lcView, "painted");
     emit PictureFinished();
   }
 }
 
-bool TRenderedView::Draw(QSize wantedPx, qreal ratio) {
-  // A picture that failed is not tried again until something changes.
-  m_upToDate = true;
-  m_triedPx = wantedPx;
-  bool drawn = false;
-  // What the renderer throws is reported, and the last finished picture shows again.
-  RunAtBoundary(m_reporter, [&] {
-    // A device lost since the last picture is made anew, once per paint.
-    for (int attempt = 0; attempt < 2 && !drawn; ++attempt) {
-      if (!EnsureDevice())
-        return;
-      const std::optional<TDrawingPlan> plan = m_device->Draw(wantedPx, m_budgetBytes, m_image);
-      if (!plan) {
-        m_device.reset();
-        continue;
-      }
-      drawn = true;
-      m_imageForPx = wantedPx;
-      m_imageRatio = ratio;
-      m_image.setDevicePixelRatio(ratio * plan->SizePx.width() / wantedPx.width());
-      if (!m_toldReduced && (plan->SizePx != wantedPx || plan->Samples < m_device->Samples())) {
-        m_toldReduced = true;
-        Tell(
-            QStringLiteral("the 3D view of %1 x %2 pixels is drawn at %3 x %4 with %5 per pixel %6")
-                .arg(wantedPx.width())
-                .arg(wantedPx.height())
-                .arg(plan->SizePx.width())
-                .arg(plan->SizePx.height())
-                .arg(plan->Samples == 1 ? QStringLiteral("1 sample")
-                                        : QStringLiteral("%1 samples").arg(plan->Samples))
-                .arg(DrawingLimitReason(wantedPx, m_device->Samples(), *plan,
-                                        {m_device->MaxSidePx(), m_budgetBytes})));
-      }
-    }
-  });
-  return drawn;
+void TRenderedView::WaitForPicture() {
+  while (m_ordered)
+    Received(*m_loop->TakeOutcome(true));
 }
 
-bool TRenderedView::EnsureDevice() {
-  if (m_device)
+void TRenderedView::Collect() {
+  if (std::optional<TPictureOutcome> outcome = m_loop->TakeOutcome(false))
+    Received(std::move(*outcome));
+}
+
+void TRenderedView::Order() {
+  if (!EnsureRenderThread())
+    return;
+  // No order is out, so the render thread leaves its renderer alone. Without one yet, the first
+  // order makes it and the picture is ordered again.
+  bool synchronized = false;
+  if (TRenderer* renderer = m_loop->Renderer()) {
+    // What the view's state throws as it is taken is reported, and the last picture shows again.
+    RunAtBoundary(m_reporter, [&] {
+      renderer->Synchronize();
+      synchronized = true;
+    });
+    if (!synchronized)
+      return;
+  }
+  TPictureOrder order{m_orderedPx, m_budgetBytes, synchronized, {}};
+  // The image shown stays; one from before it, if nobody holds it, is drawn into.
+  order.Spare = std::exchange(m_spare, {});
+  m_ordered = true;
+  m_loop->Post(std::move(order), this, "Collect");
+}
+
+bool TRenderedView::EnsureRenderThread() {
+  if (m_loop)
     return true;
   // What Qt says about a device that fails is folded into the one line GiveUp writes.
   TQtMessageCapture qtMessages;
   try {
-    m_device = std::make_unique<TRenderDevice>(
-        *this, screen(), m_format,
-        [this](QOpenGLFunctions_3_3_Core& gl) { return MakeRenderer(gl); });
+    std::unique_ptr<QOpenGLContext> context = TRenderDevice::MakeContext(m_format);
+    m_surface = TRenderDevice::MakeSurface(*context, screen());
+    context->moveToThread(&m_renderThread);
+    m_loop =
+        std::make_unique<TRenderLoop>(std::move(context), *m_surface, m_format, RendererMaker());
   } catch (const std::runtime_error& error) {
+    m_surface.reset();
     GiveUp(QString::fromUtf8(error.what()));
     qtMessages.Fold();
     return false;
   }
+  m_loop->moveToThread(&m_renderThread);
+  m_renderThread.start();
   return true;
+}
+
+void TRenderedView::Received(TPictureOutcome outcome) {
+  m_ordered = false;
+  if (!outcome.Failure.isEmpty()) {
+    GiveUp(outcome.Failure);
+    return;
+  }
+  if (outcome.NeedsSync) {
+    Order();
+    return;
+  }
+  if (outcome.Thrown) {
+    RunAtBoundary(m_reporter, [&] { std::rethrow_exception(outcome.Thrown); });
+  } else if (outcome.Plan) {
+    m_arrived = std::make_unique<TPictureOutcome>(std::move(outcome));
+  }
+  // What was asked while the picture was drawn is drawn now; a new picture is shown.
+  update();
+}
+
+void TRenderedView::Show(TPictureOutcome outcome) {
+  const TDrawingPlan& plan = *outcome.Plan;
+  m_spare = std::exchange(m_image, std::move(outcome.Image));
+  m_imageForPx = m_orderedPx;
+  m_imageRatio = m_orderedRatio;
+  m_image.setDevicePixelRatio(m_orderedRatio * plan.SizePx.width() / m_orderedPx.width());
+  if (!m_toldReduced && (plan.SizePx != m_orderedPx || plan.Samples < outcome.DeviceSamples)) {
+    m_toldReduced = true;
+    Tell(QStringLiteral("the 3D view of %1 x %2 pixels is drawn at %3 x %4 with %5 per pixel %6")
+             .arg(m_orderedPx.width())
+             .arg(m_orderedPx.height())
+             .arg(plan.SizePx.width())
+             .arg(plan.SizePx.height())
+             .arg(plan.Samples == 1 ? QStringLiteral("1 sample")
+                                    : QStringLiteral("%1 samples").arg(plan.Samples))
+             .arg(DrawingLimitReason(m_orderedPx, outcome.DeviceSamples, plan,
+                                     {outcome.DeviceMaxSidePx, m_budgetBytes})));
+  }
 }
 
 void TRenderedView::GiveUp(const QString& found) {

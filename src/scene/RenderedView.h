@@ -2,18 +2,22 @@
 
 #include <QImage>
 #include <QLoggingCategory>
+#include <QOffscreenSurface>
 #include <QOpenGLFunctions_3_3_Core>
 #include <QSurfaceFormat>
+#include <QThread>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 
+#include "RenderLoop.h"
 #include "Renderer.h"
 
 namespace merovin {
 
 class TFailureReporter;
-class TRenderDevice;
 
 // The steps of a view's way to its first picture, for whoever wants to time them; off by default
 // (QT_LOGGING_RULES="merovin.view.debug=true").
@@ -23,6 +27,12 @@ Q_DECLARE_LOGGING_CATEGORY(lcView)
 // Every platform composes it with the window itself (X11, Wayland, offscreen), so no native child
 // window waits on the compositor. It draws at device pixels, covering every one of them, and only
 // when asked (RequestRedraw) or resized; any other paint shows the last picture again.
+//
+// The pictures are drawn on a thread of the view's own, so that the GUI thread never waits for
+// them. A paint that wants a new picture synchronizes the renderer with the view (a short copy on
+// the GUI thread) and orders the picture; the render thread draws, resolves and reads it back, and
+// the next paint shows it. What is asked while a picture is drawn is drawn next, from the state
+// the view has then.
 class TRenderedView : public QWidget {
   Q_OBJECT
 
@@ -51,6 +61,8 @@ class TRenderedView : public QWidget {
   const QString& Failure() const { return m_failure; }
   // The last finished picture; null before the first.
   const QImage& Image() const { return m_image; }
+  // A picture is being drawn, or waits to be shown.
+  bool Busy() const { return m_ordered || m_arrived != nullptr; }
 
   std::int64_t DrawingBudgetBytes() const { return m_budgetBytes; }
   void SetDrawingBudgetBytes(std::int64_t bytes);
@@ -62,24 +74,42 @@ class TRenderedView : public QWidget {
   void DeviceFailed();
 
  protected:
-  // Makes what draws the pictures, with the device current; throws std::runtime_error when the
-  // device cannot serve. Called again whenever the device is made anew, after a reset.
-  virtual std::unique_ptr<TRenderer> MakeRenderer(QOpenGLFunctions_3_3_Core& gl) = 0;
+  using TMakeRenderer = std::function<std::unique_ptr<TRenderer>(QOpenGLFunctions_3_3_Core&)>;
+
+  // What makes what draws the pictures: called on the render thread with the device current,
+  // again whenever the device is made anew after a reset, and possibly while the view is being
+  // destroyed, so it touches nothing of the view; the renderer may keep a reference to the view
+  // for its Synchronize. It throws std::runtime_error when the device cannot serve. Asked once,
+  // on the GUI thread, before the first picture.
+  virtual TMakeRenderer RendererMaker() = 0;
 
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  bool Draw(QSize wantedPx, qreal ratio);
-  bool EnsureDevice();
+  void Order();
+  bool EnsureRenderThread();
+  void WaitForPicture();
+  // Takes the outcome the render thread left, unless a wait took it already.
+  Q_INVOKABLE void Collect();
+  void Received(TPictureOutcome outcome);
+  void Show(TPictureOutcome outcome);
   void GiveUp(const QString& found);
   void PaintPicture(QPainter& painter);
   void PaintFailure(QPainter& painter);
 
   TFailureReporter* m_reporter;
   QSurfaceFormat m_format;
-  std::unique_ptr<TRenderDevice> m_device;
+  // The GUI thread makes and destroys the surface; the render thread draws with it.
+  std::unique_ptr<QOffscreenSurface> m_surface;
+  QThread m_renderThread;
+  std::unique_ptr<TRenderLoop> m_loop;         // lives on m_renderThread
+  bool m_ordered = false;                      // a picture is being drawn
+  std::unique_ptr<TPictureOutcome> m_arrived;  // a new picture, waiting for its paint
+  QSize m_orderedPx;
+  qreal m_orderedRatio = 1;
   QImage m_image;
+  QImage m_spare;      // the picture before m_image, drawn into again unless someone holds it
   QSize m_imageForPx;  // the device pixels the image was drawn for: its own size, or larger
   qreal m_imageRatio = 1;
   QSize m_triedPx;

@@ -3,13 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <variant>
 
 #include "Camera.h"
-#include "Grid3D.h"
-#include "Light.h"
-#include "Renderable.h"
 #include "Shaders.h"
-#include "Shape3D.h"
 
 namespace merovin {
 
@@ -30,8 +27,7 @@ void SetColor(QOpenGLShaderProgram& program, int location, TAlphaColor color) {
 
 }  // namespace
 
-TSceneRenderer::TSceneRenderer(QOpenGLFunctions_3_3_Core& gl)
-    : m_gl(gl), m_view(ViewMatrix(DefaultCameraMatrix())) {
+TSceneRenderer::TSceneRenderer(QOpenGLFunctions_3_3_Core& gl) : m_gl(gl) {
   Build(m_litProgram, kLitVertexShader);
   Build(m_lineProgram, kLineVertexShader);
   const auto lit = [this](const QString& name) { return m_litProgram.uniformLocation(name); };
@@ -49,11 +45,10 @@ TSceneRenderer::TSceneRenderer(QOpenGLFunctions_3_3_Core& gl)
 
 TSceneRenderer::~TSceneRenderer() = default;
 
-void TSceneRenderer::RenderPicture(std::span<const std::unique_ptr<TControl3D>> nodes,
-                                   TAlphaColor clearColor, int widthPx, int heightPx) {
+void TSceneRenderer::RenderPicture(const TSceneSnapshot& scene, int widthPx, int heightPx) {
   // The context is current here, so the GL objects of nodes that have gone can go too.
   std::erase_if(m_geometry, [](const auto& entry) { return entry.first.expired(); });
-  const auto clear = ToFloats(clearColor);
+  const auto clear = ToFloats(scene.Clear);
   m_gl.glViewport(0, 0, widthPx, heightPx);
   m_gl.glClearColor(clear[0], clear[1], clear[2], clear[3]);
   m_gl.glDepthMask(GL_TRUE);
@@ -73,73 +68,53 @@ void TSceneRenderer::RenderPicture(std::span<const std::unique_ptr<TControl3D>> 
   m_gl.glCullFace(GL_BACK);
 
   TMatrix3D viewProjection =
-      m_view * PerspectiveMatrix(kFieldOfViewYRad,
-                                 static_cast<float>(widthPx) / static_cast<float>(heightPx),
-                                 kNearPlane, kFarPlane);
+      scene.View * PerspectiveMatrix(kFieldOfViewYRad,
+                                     static_cast<float>(widthPx) / static_cast<float>(heightPx),
+                                     kNearPlane, kFarPlane);
   for (auto& row : viewProjection.M)
     row[1] = -row[1];
   std::copy(&viewProjection.M[0][0], &viewProjection.M[0][0] + 16, m_viewProjection);
 
-  m_lights.clear();
-  for (const auto& node : nodes)
-    CollectLights(*node);
-  SetLights();
-  for (const auto& node : nodes)
-    DrawNode(*node);
+  SetLights(std::span(scene.Lights).first(std::min<std::size_t>(scene.Lights.size(), kMaxLights)));
+  for (const TDrawRecord& record : scene.Draws) {
+    std::visit(
+        [this](const auto& drawn) {
+          ApplyPlacementState(drawn.Placement);
+          Draw(drawn);
+        },
+        record);
+  }
 }
 
-void TSceneRenderer::SetLights() {
+void TSceneRenderer::SetLights(std::span<const TLightRecord> lights) {
   m_litProgram.bind();
   m_gl.glUniformMatrix4fv(m_lit.ViewProjection, 1, GL_FALSE, m_viewProjection);
-  m_litProgram.setUniformValue(m_lit.LightCount, static_cast<int>(m_lights.size()));
-  for (std::size_t i = 0; i < m_lights.size(); ++i) {
-    const TLight& light = *m_lights[i];
+  m_litProgram.setUniformValue(m_lit.LightCount, static_cast<int>(lights.size()));
+  for (std::size_t i = 0; i < lights.size(); ++i) {
+    const TLightRecord& light = lights[i];
     const TLightUniforms& uniforms = m_lit.Lights[i];
-    const TPoint3D direction = light.AbsoluteDirection() * (1 / Length(light.AbsoluteDirection()));
-    m_litProgram.setUniformValue(uniforms.Direction, direction.X, direction.Y, direction.Z);
-    SetColor(m_litProgram, uniforms.Diffuse, light.Diffuse());
-    SetColor(m_litProgram, uniforms.Specular, light.Specular());
-    SetColor(m_litProgram, uniforms.Ambient, light.Ambient());
+    m_litProgram.setUniformValue(uniforms.Direction, light.Direction.X, light.Direction.Y,
+                                 light.Direction.Z);
+    SetColor(m_litProgram, uniforms.Diffuse, light.Diffuse);
+    SetColor(m_litProgram, uniforms.Specular, light.Specular);
+    SetColor(m_litProgram, uniforms.Ambient, light.Ambient);
   }
   m_lineProgram.bind();
   m_gl.glUniformMatrix4fv(m_line.ViewProjection, 1, GL_FALSE, m_viewProjection);
 }
 
-void TSceneRenderer::CollectLights(const TControl3D& node) {
-  if (!node.Visible())
-    return;
-  if (const auto* light = dynamic_cast<const TLight*>(&node);
-      light && light->Enabled() && light->LightType() == TLightType::ltDirectional &&
-      m_lights.size() < kMaxLights) {
-    m_lights.push_back(light);
-  }
-  for (const auto& child : node.Children())
-    CollectLights(*child);
-}
-
-void TSceneRenderer::DrawNode(const TControl3D& node) {
-  if (!node.Visible())
-    return;
-  if (const auto* renderable = dynamic_cast<const TRenderable*>(&node)) {
-    ApplyNodeState(node);
-    renderable->Render(*this);
-  }
-  for (const auto& child : node.Children())
-    DrawNode(*child);
-}
-
-void TSceneRenderer::ApplyNodeState(const TControl3D& node) {
-  m_gl.glDepthMask(node.ZWrite() ? GL_TRUE : GL_FALSE);
-  if (node.TwoSide()) {
+void TSceneRenderer::ApplyPlacementState(const TPlacement& placement) {
+  m_gl.glDepthMask(placement.ZWrite ? GL_TRUE : GL_FALSE);
+  if (placement.TwoSide) {
     m_gl.glDisable(GL_CULL_FACE);
   } else {
     m_gl.glEnable(GL_CULL_FACE);
   }
 }
 
-void TSceneRenderer::DrawShape(const TShape3D& shape) {
-  const std::vector<TSurface>& surfaces = shape.Surfaces();
-  TGpuGeometry& geometry = GeometryFor(shape, shape.GeometryVersion());
+void TSceneRenderer::Draw(const TShapeRecord& shape) {
+  const std::vector<TSurface>& surfaces = *shape.Geometry.Data;
+  TGpuGeometry& geometry = GeometryFor(shape.Geometry);
   if (geometry.Meshes.empty()) {
     constexpr std::array<int, 2> kAttributes = {3, 3};
     for (const TSurface& surface : surfaces) {
@@ -154,7 +129,7 @@ void TSceneRenderer::DrawShape(const TShape3D& shape) {
     }
   }
 
-  const TMatrix3D& model = shape.AbsoluteMatrix();
+  const TMatrix3D& model = shape.Placement.Model;
   const TMatrix3D normalMatrix = Transposed(AffineInverse(model));
   const float normal3x3[9] = {normalMatrix.M[0][0], normalMatrix.M[0][1], normalMatrix.M[0][2],
                               normalMatrix.M[1][0], normalMatrix.M[1][1], normalMatrix.M[1][2],
@@ -162,10 +137,10 @@ void TSceneRenderer::DrawShape(const TShape3D& shape) {
   m_litProgram.bind();
   m_gl.glUniformMatrix4fv(m_lit.Model, 1, GL_FALSE, &model.M[0][0]);
   m_gl.glUniformMatrix3fv(m_lit.NormalMatrix, 1, GL_FALSE, normal3x3);
-  m_litProgram.setUniformValue(m_lit.Opacity, shape.AbsoluteOpacity());
+  m_litProgram.setUniformValue(m_lit.Opacity, shape.Placement.Opacity);
 
   for (std::size_t i = 0; i < surfaces.size(); ++i) {
-    const TMaterial& material = *surfaces[i].Material;
+    const TMaterial& material = shape.Materials[i];
     SetColor(m_litProgram, m_lit.Diffuse, material.Diffuse());
     SetColor(m_litProgram, m_lit.Ambient, material.Ambient());
     SetColor(m_litProgram, m_lit.Specular, material.Specular());
@@ -180,11 +155,11 @@ void TSceneRenderer::DrawShape(const TShape3D& shape) {
   }
 }
 
-void TSceneRenderer::DrawGrid(const TGrid3D& grid) {
-  TGpuGeometry& geometry = GeometryFor(grid, grid.GeometryVersion());
+void TSceneRenderer::Draw(const TLinesRecord& lines) {
+  TGpuGeometry& geometry = GeometryFor(lines.Geometry);
   if (geometry.Meshes.empty()) {
     std::vector<float> vertices;
-    for (const TLineVertex& vertex : grid.Lines()) {
+    for (const TLineVertex& vertex : *lines.Geometry.Data) {
       const auto c = ToFloats(vertex.Color);
       const TPoint3D& p = vertex.Position;
       vertices.insert(vertices.end(), {p.X, p.Y, p.Z, c[0], c[1], c[2], c[3]});
@@ -192,10 +167,9 @@ void TSceneRenderer::DrawGrid(const TGrid3D& grid) {
     constexpr std::array<int, 2> kAttributes = {3, 4};
     geometry.Meshes.push_back(UploadMesh(vertices, 7, kAttributes, {}));
   }
-  const TMatrix3D& model = grid.AbsoluteMatrix();
   m_lineProgram.bind();
-  m_gl.glUniformMatrix4fv(m_line.Model, 1, GL_FALSE, &model.M[0][0]);
-  m_lineProgram.setUniformValue(m_line.Opacity, grid.AbsoluteOpacity());
+  m_gl.glUniformMatrix4fv(m_line.Model, 1, GL_FALSE, &lines.Placement.Model.M[0][0]);
+  m_lineProgram.setUniformValue(m_line.Opacity, lines.Placement.Opacity);
   m_gl.glLineWidth(1);
   TGpuMesh& mesh = *geometry.Meshes.front();
   mesh.VertexArray.bind();
@@ -203,12 +177,12 @@ void TSceneRenderer::DrawGrid(const TGrid3D& grid) {
   mesh.VertexArray.release();
 }
 
-TSceneRenderer::TGpuGeometry& TSceneRenderer::GeometryFor(const TRenderable& node,
-                                                          std::uint64_t version) {
-  TGpuGeometry& geometry = m_geometry[node.Identity()];
-  if (geometry.Version != version || geometry.Meshes.empty()) {
+template <class T>
+TSceneRenderer::TGpuGeometry& TSceneRenderer::GeometryFor(const TGeometryRecord<T>& record) {
+  TGpuGeometry& geometry = m_geometry[record.Identity];
+  if (geometry.Version != record.Version || geometry.Meshes.empty()) {
     geometry.Meshes.clear();
-    geometry.Version = version;
+    geometry.Version = record.Version;
   }
   return geometry;
 }

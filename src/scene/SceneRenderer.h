@@ -11,14 +11,9 @@
 #include <vector>
 
 #include "AlphaColor.h"
-#include "Control3D.h"
+#include "SceneSnapshot.h"
 
 namespace merovin {
-
-class TGrid3D;
-class TLight;
-class TRenderable;
-class TShape3D;
 
 // Draws a scene with OpenGL 3.3 core. Create, use and destroy it while its GL context is current;
 // its GL objects live exactly as long as it does.
@@ -29,13 +24,9 @@ class TSceneRenderer {
   TSceneRenderer(const TSceneRenderer&) = delete;
   TSceneRenderer& operator=(const TSceneRenderer&) = delete;
 
-  // One whole picture of widthPx x heightPx device pixels through the default camera, top row first
-  // (OpenGL's window y pointing down the screen).
-  void RenderPicture(std::span<const std::unique_ptr<TControl3D>> nodes, TAlphaColor clearColor,
-                     int widthPx, int heightPx);
-
-  void DrawShape(const TShape3D& shape);
-  void DrawGrid(const TGrid3D& grid);
+  // One whole picture of widthPx x heightPx device pixels, top row first (OpenGL's window y
+  // pointing down the screen).
+  void RenderPicture(const TSceneSnapshot& scene, int widthPx, int heightPx);
 
   // How many nodes' geometry is kept on the GPU; that of a node gone is let go at the next picture.
   std::size_t GeometryCount() const { return m_geometry.size(); }
@@ -66,11 +57,12 @@ class TSceneRenderer {
     int Model, ViewProjection, Opacity;
   };
 
-  void SetLights();
-  void DrawNode(const TControl3D& node);
-  void ApplyNodeState(const TControl3D& node);
-  void CollectLights(const TControl3D& node);
-  TGpuGeometry& GeometryFor(const TRenderable& node, std::uint64_t version);
+  void SetLights(std::span<const TLightRecord> lights);
+  void ApplyPlacementState(const TPlacement& placement);
+  void Draw(const TShapeRecord& shape);
+  void Draw(const TLinesRecord& lines);
+  template <class T>
+  TGpuGeometry& GeometryFor(const TGeometryRecord<T>& record);
   std::unique_ptr<TGpuMesh> UploadMesh(std::span<const float> vertices, int floatsPerVertex,
                                        std::span<const int> attributeSizes,
                                        std::span<const std::uint32_t> indices);
@@ -81,8 +73,6 @@ class TSceneRenderer {
   TLitUniforms m_lit{};
   TLineUniforms m_line{};
   std::map<std::weak_ptr<const void>, TGpuGeometry, std::owner_less<>> m_geometry;
-  std::vector<const TLight*> m_lights;
-  const TMatrix3D m_view;  // the default camera never moves
   float m_viewProjection[16] = {};
 };
 

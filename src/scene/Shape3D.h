@@ -25,7 +25,7 @@ class TShape3D : public TControl3D, public TRenderable {
   // Grows with each geometry change, so a renderer knows when to upload again.
   std::uint64_t GeometryVersion() const { return m_surfaces.Version(); }
 
-  void Render(TSceneRenderer& renderer) const override;
+  void Record(TSceneSnapshot& snapshot) const override;
 
  protected:
   virtual std::vector<TSurface> BuildSurfaces() const = 0;
@@ -33,6 +33,7 @@ class TShape3D : public TControl3D, public TRenderable {
   TMaterial::TChangeEvent MaterialChangeHandler();
 
  private:
+  const std::shared_ptr<const std::vector<TSurface>>& SharedSurfaces() const;
   void InvalidateGeometry() override { m_surfaces.Invalidate(); }
 
   TCachedGeometry<std::vector<TSurface>> m_surfaces;

@@ -37,7 +37,7 @@ class TViewport3D : public TRenderedView, public TRedrawTarget {
   void RequestRedraw() override;
 
  protected:
-  std::unique_ptr<TRenderer> MakeRenderer(QOpenGLFunctions_3_3_Core& gl) override;
+  TMakeRenderer RendererMaker() override;
 
  private:
   std::vector<std::unique_ptr<TControl3D>> m_children;

@@ -7,7 +7,6 @@
 #include "AppTesting.h"
 #include "HandClock.h"
 #include "RenderAfter.h"
-#include "Renderable.h"
 #include "frmuMain.h"
 
 namespace merovin {
@@ -45,10 +44,10 @@ TEST(ExceptionReportScreenTest, AFailedPaintShowsOneBoxAndTheFormPaintsAgainAfte
   EXPECT_EQ(watcher.Texts().size(), 1);
 }
 
-// A node of the scene that throws as it is drawn, until hidden.
-class TThrowingNode : public TControl3D, public TRenderable {
+// A node of the scene that throws as its picture is taken, until hidden.
+class TThrowingNode : public TControl3D {
  public:
-  void Render(TSceneRenderer&) const override { throw std::runtime_error("drawing failed"); }
+  void Record(TSceneSnapshot&) const override { throw std::runtime_error("drawing failed"); }
 };
 
 // The main form's view reports what its drawing throws to the application, which shows it; the

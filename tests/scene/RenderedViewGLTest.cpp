@@ -3,7 +3,9 @@
 #include <QOpenGLContext>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <memory>
+#include <semaphore>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -31,21 +33,35 @@ struct TRecordingReporter : TFailureReporter {
   std::vector<std::string> messages;
 };
 
-// A view whose pictures are one colour, and whose renderer throws while `fail` is set.
+// Holds each picture on the render thread until the test lets it go, as a slow picture would.
+struct TGate {
+  std::binary_semaphore entered{0};
+  std::binary_semaphore open{0};
+};
+
+// A view whose pictures are one colour, and whose renderer throws while `fail` is set; while `gate`
+// is set, each picture waits at it.
 class TProbeView : public TRenderedView {
  public:
   TProbeView(QWidget* parent, TFailureReporter* reporter) : TRenderedView(parent, reporter) {}
 
   bool fail = false;
+  QRgb color = kPicture;
+  TGate* gate = nullptr;
   int renderersMade = 0;
+  // The context of the last renderer made.
+  QOpenGLContext* context = nullptr;
   // For each renderer gone, whether a context was current as it went; kept by the test, since the
   // last renderer goes with the view.
   std::vector<bool>* renderersGoneCurrent = nullptr;
 
  protected:
-  std::unique_ptr<TRenderer> MakeRenderer(QOpenGLFunctions_3_3_Core& gl) override {
-    ++renderersMade;
-    return std::make_unique<TProbeRenderer>(gl, *this);
+  TMakeRenderer RendererMaker() override {
+    return [this](QOpenGLFunctions_3_3_Core& gl) {
+      ++renderersMade;
+      context = QOpenGLContext::currentContext();
+      return std::make_unique<TProbeRenderer>(gl, *this);
+    };
   }
 
  private:
@@ -57,12 +73,21 @@ class TProbeView : public TRenderedView {
       if (m_goneCurrent != nullptr)
         m_goneCurrent->push_back(QOpenGLContext::currentContext() != nullptr);
     }
+    void Synchronize() override {
+      m_fail = m_view.fail;
+      m_color = m_view.color;
+      m_gate = m_view.gate;
+    }
     void Render(int widthPx, int heightPx) override {
-      if (m_view.fail)
+      if (m_gate != nullptr) {
+        m_gate->entered.release();
+        m_gate->open.acquire();
+      }
+      if (m_fail)
         throw std::runtime_error("the probe failed");
       m_gl.glViewport(0, 0, widthPx, heightPx);
-      m_gl.glClearColor(qRed(kPicture) / 255.0f, qGreen(kPicture) / 255.0f,
-                        qBlue(kPicture) / 255.0f, 1);
+      const QColor color = QColor::fromRgb(m_color);
+      m_gl.glClearColor(color.redF(), color.greenF(), color.blueF(), 1);
       m_gl.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     }
 
@@ -70,6 +95,9 @@ class TProbeView : public TRenderedView {
     QOpenGLFunctions_3_3_Core& m_gl;
     const TProbeView& m_view;
     std::vector<bool>* m_goneCurrent;
+    bool m_fail = false;
+    QRgb m_color = kPicture;
+    TGate* m_gate = nullptr;
   };
 };
 
@@ -147,17 +175,54 @@ TEST_F(RenderedViewFixture, ALostDeviceIsMadeAnewAtTheNextPicture) {
   view->renderersGoneCurrent = &goneCurrent;
   Show();
   const QImage first = FirstPicture(*view);
-  QPointer<QOpenGLContext> lost = view->findChild<QOpenGLContext*>();
-  ASSERT_TRUE(lost);
-  // Taken away as a driver's reset would take it; the view's GL objects go first, with it current.
-  delete lost.data();
+  QOpenGLContext* lost = view->context;
+  ASSERT_NE(lost, nullptr);
+  // Taken away on its own thread between pictures, as a driver's reset would take it; the view's
+  // GL objects go first, with it current.
+  QMetaObject::invokeMethod(
+      lost, [lost] { delete lost; }, Qt::BlockingQueuedConnection);
   const QImage next = RenderAfter(*view, [&] { view->RequestRedraw(); });
   EXPECT_EQ(view->renderersMade, 2);
   EXPECT_TRUE(next == first);
-  EXPECT_NE(view->findChild<QOpenGLContext*>(), nullptr);
+  EXPECT_NE(view->context, nullptr);
   window.reset();
   EXPECT_EQ(goneCurrent, (std::vector<bool>{true, true}))
       << "each renderer goes with its device current: the lost one, then the last with the view";
+}
+
+// While the render thread draws, the GUI thread goes on with its events and paints the last
+// picture; what is asked meanwhile is drawn next, from the latest state alone.
+TEST_F(RenderedViewFixture, WhileAPictureIsDrawnTheGuiGoesOnAndTheLastChangeIsShownNext) {
+  constexpr QRgb kHeld = 0xFF20A040, kBetween = 0xFFC03030, kLast = 0xFF8040C0;
+  Make({200, 100});
+  Show();
+  FirstPicture(*view);
+  QSignalSpy finished(view, &TRenderedView::PictureFinished);
+  TGate gate;
+  view->gate = &gate;
+  view->color = kHeld;
+  view->RequestRedraw();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return gate.entered.try_acquire(); }, 5000));
+
+  bool timerRan = false;
+  QTimer::singleShot(0, view, [&] { timerRan = true; });
+  EXPECT_TRUE(QTest::qWaitFor([&] { return timerRan; }, 5000))
+      << "the GUI thread waited for the picture";
+  EXPECT_EQ(Shown({100, 50}), kPicture) << "the window paints the last picture meanwhile";
+  EXPECT_TRUE(view->Busy());
+
+  view->gate = nullptr;
+  view->color = kBetween;
+  view->RequestRedraw();
+  view->color = kLast;
+  view->RequestRedraw();
+  QCoreApplication::processEvents();
+  gate.open.release();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 2 && !view->Busy(); }, 5000));
+  EXPECT_EQ(view->Image().pixel(100, 50), kLast);
+  EXPECT_EQ(Shown({100, 50}), kLast);
+  QTest::qWait(100);
+  EXPECT_EQ(finished.count(), 2) << "only the held picture and the latest state are drawn";
 }
 
 struct TLimitCase {

@@ -40,7 +40,7 @@ struct SceneRendererFixture : testing::Test {
 
   QImage Draw() {
     image->bind();
-    sceneRenderer->RenderPicture(nodes, claWhite, kSizePx, kSizePx);
+    sceneRenderer->RenderPicture(TakeSnapshot(nodes, claWhite), kSizePx, kSizePx);
     // The picture is drawn top row first: its rows are read back in the order they are stored.
     return image->toImage(false);
   }

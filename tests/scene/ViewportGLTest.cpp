@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <QPaintEvent>
+#include <QSignalSpy>
 #include <algorithm>
 #include <cmath>
 
@@ -268,6 +269,28 @@ TEST_F(ViewportFixture, WhatANodeHidesBehindItFollowsItsDepthWriting) {
     ExpectColorNear(image.pixel(ProjectToPixel({1.5f, 0, 0}, 688, 502).toPoint()), 0xFFFF0000);
     window.reset();
   }
+}
+
+// Turned on without waiting for any picture, as a dragged dial turns it, at a size whose pictures
+// take a while: the picture shown at the end is the one drawn at rest in that orientation.
+TEST_F(ViewportFixture, TurnedWhilePicturesAreDrawnTheLastPictureIsTheOneAtRest) {
+  Show(1920, 1080);
+  TGrid3D* grid = Add(std::make_unique<TGrid3D>());
+  grid->SetWidth(12);
+  grid->SetHeight(12);
+  grid->SetLineColor(0xFF000000);
+  FirstPicture();
+  QSignalSpy finished(viewport, &TRenderedView::PictureFinished);
+  for (int step = 1; step <= 400 && (step < 40 || finished.count() < 3); ++step) {
+    grid->RotationAngle().SetX(static_cast<float>(step) * 2.5f);
+    grid->RotationAngle().SetY(static_cast<float>(step) * 1.5f);
+    QTest::qWait(4);
+  }
+  EXPECT_GE(finished.count(), 3) << "pictures were drawn while the grid turned";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !viewport->Busy(); }, 5000));
+  const QImage last = viewport->Image().convertToFormat(QImage::Format_ARGB32);
+  const QImage atRest = RenderAfter([&] { viewport->RequestRedraw(); });
+  EXPECT_TRUE(last == atRest);
 }
 
 TEST_F(ViewportFixture, AViewSqueezedToNothingDrawsNoPictureAndKeepsItsLastOne) {

@@ -11,11 +11,13 @@
 namespace merovin {
 
 // Performs a change and returns the picture the change itself asked for. What was asked before is
-// drawn first, so a change that asks for no redraw fails here instead of riding on another's
-// picture.
+// drawn and shown first, so a change that asks for no redraw fails here instead of riding on
+// another's picture.
 template <class TChange>
 QImage RenderAfter(TRenderedView& view, TChange&& change) {
   view.repaint();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !view.Busy(); }, 5000))
+      << "the picture asked before never came";
   QSignalSpy finished(&view, &TRenderedView::PictureFinished);
   change();
   EXPECT_TRUE(QTest::qWaitFor([&] { return !finished.isEmpty(); }, 5000))

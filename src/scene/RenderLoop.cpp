@@ -1,0 +1,110 @@
+#include "RenderLoop.h"
+
+#include <QOpenGLContext>
+#include <QThread>
+#include <stdexcept>
+#include <utility>
+
+#include "QtMessageCapture.h"
+
+namespace merovin {
+
+TRenderLoop::TRenderLoop(std::unique_ptr<QOpenGLContext> context, QOffscreenSurface& surface,
+                         const QSurfaceFormat& format, TRenderDevice::TMakeRenderer makeRenderer)
+    : m_firstContext(std::move(context)),
+      m_surface(surface),
+      m_format(format),
+      m_makeRenderer(std::move(makeRenderer)) {}
+
+TRenderLoop::~TRenderLoop() = default;
+
+TRenderer* TRenderLoop::Renderer() const {
+  if (m_drawing)
+    qFatal("the renderer was touched while the render thread drew with it");
+  return m_device ? m_device->Renderer() : nullptr;
+}
+
+TPictureOutcome TRenderLoop::Draw(TPictureOrder order) {
+  if (QThread::currentThread() != thread())
+    qFatal("a picture was drawn outside the render thread");
+  m_drawing = true;
+  const struct TDone {
+    std::atomic<bool>& drawing;
+    ~TDone() { drawing = false; }
+  } done{m_drawing};
+  TPictureOutcome outcome;
+  outcome.Image = std::move(order.Spare);
+  try {
+    // A device lost since the last picture is made anew, once per order.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      if (m_device && m_device->Renderer() == nullptr)
+        m_device.reset();
+      if (!m_device) {
+        // What Qt says about a device that fails is folded into the one line the view writes.
+        TQtMessageCapture qtMessages;
+        try {
+          m_device = std::make_unique<TRenderDevice>(std::exchange(m_firstContext, nullptr),
+                                                     m_surface, m_format, m_makeRenderer);
+        } catch (const std::runtime_error& error) {
+          outcome.Failure = QString::fromUtf8(error.what());
+          qtMessages.Fold();
+          return outcome;
+        }
+        order.Synchronized = false;
+      }
+      outcome.DeviceSamples = m_device->Samples();
+      outcome.DeviceMaxSidePx = m_device->MaxSidePx();
+      if (!order.Synchronized) {
+        outcome.NeedsSync = true;
+        return outcome;
+      }
+      outcome.Plan = m_device->Draw(order.WantedPx, order.BudgetBytes, outcome.Image);
+      if (outcome.Plan)
+        return outcome;
+      m_device.reset();
+    }
+  } catch (...) {
+    outcome.Plan.reset();
+    outcome.Thrown = std::current_exception();
+  }
+  return outcome;
+}
+
+void TRenderLoop::Post(TPictureOrder order, QObject* receiver, const char* method) {
+  {
+    const std::lock_guard lock(m_mailMutex);
+    m_order = std::move(order);
+    m_receiver = receiver;
+    m_method = method;
+  }
+  QMetaObject::invokeMethod(this, "DrawPosted", Qt::QueuedConnection);
+}
+
+void TRenderLoop::DrawPosted() {
+  std::unique_lock lock(m_mailMutex);
+  TPictureOrder order = std::move(*m_order);
+  m_order.reset();
+  QObject* receiver = m_receiver;
+  const char* method = m_method;
+  lock.unlock();
+  TPictureOutcome outcome = Draw(std::move(order));
+  lock.lock();
+  m_outcome = std::move(outcome);
+  lock.unlock();
+  m_outcomeCame.notify_all();
+  QMetaObject::invokeMethod(receiver, method, Qt::QueuedConnection);
+}
+
+std::optional<TPictureOutcome> TRenderLoop::TakeOutcome(bool wait) {
+  std::unique_lock lock(m_mailMutex);
+  if (wait)
+    m_outcomeCame.wait(lock, [this] { return m_outcome.has_value(); });
+  return std::exchange(m_outcome, std::nullopt);
+}
+
+void TRenderLoop::Release() {
+  m_device.reset();
+  m_firstContext.reset();
+}
+
+}  // namespace merovin
