@@ -134,15 +134,15 @@ void TRenderDevice::ReleaseGl() {
     m_context->doneCurrent();
 }
 
-std::optional<TDrawingPlan> TRenderDevice::Draw(QSize wantedPx, std::int64_t budgetBytes,
-                                                QImage& image) {
+std::optional<TDrawingPlan> TRenderDevice::Draw(QSize wantedPx, int samples,
+                                                std::int64_t budgetBytes, QImage& image) {
   if (!m_context || !m_renderer || !m_context->makeCurrent(&m_surface))
     return std::nullopt;
   const struct TDoneCurrent {
     QOpenGLContext& context;
     ~TDoneCurrent() { context.doneCurrent(); }
   } done{*m_context};
-  MakeFramebuffers(PlanDrawing(wantedPx, m_samples, {m_maxSidePx, budgetBytes}));
+  MakeFramebuffers(PlanDrawing(wantedPx, std::min(samples, m_samples), {m_maxSidePx, budgetBytes}));
   const TDrawingPlan plan = m_framebuffersPlan;
   const int widthPx = plan.SizePx.width(), heightPx = plan.SizePx.height();
   QOpenGLFramebufferObject& target = m_drawn ? *m_drawn : *m_resolved;

@@ -49,9 +49,11 @@ class TRenderDevice {
   // Null once the context has gone.
   TRenderer* Renderer() const { return m_renderer.get(); }
 
-  // Draws one picture of wantedPx device pixels, or fewer within `budgetBytes` (the returned plan
-  // tells), into `image`. Nothing when the device is lost or gone: it must then be made anew.
-  std::optional<TDrawingPlan> Draw(QSize wantedPx, std::int64_t budgetBytes, QImage& image);
+  // Draws one picture of wantedPx device pixels with up to `samples` per pixel, or fewer within
+  // `budgetBytes` (the returned plan tells), into `image`. Nothing when the device is lost or
+  // gone: it must then be made anew.
+  std::optional<TDrawingPlan> Draw(QSize wantedPx, int samples, std::int64_t budgetBytes,
+                                   QImage& image);
 
  private:
   void Open(const QSurfaceFormat& format, const TMakeRenderer& makeRenderer);

@@ -58,7 +58,8 @@ TPictureOutcome TRenderLoop::Draw(TPictureOrder order) {
         outcome.NeedsSync = true;
         return outcome;
       }
-      outcome.Plan = m_device->Draw(order.WantedPx, order.BudgetBytes, outcome.Image);
+      const int samples = order.Moving ? 1 : m_device->Samples();
+      outcome.Plan = m_device->Draw(order.WantedPx, samples, order.BudgetBytes, outcome.Image);
       if (outcome.Plan)
         return outcome;
       m_device.reset();

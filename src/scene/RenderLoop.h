@@ -29,6 +29,8 @@ struct TPictureOrder {
   bool Synchronized = false;
   // An image the GUI thread no longer shows, to draw into if it fits.
   QImage Spare;
+  // Drawn while the frame moves, to be drawn again once it rests: one sample per pixel.
+  bool Moving = false;
 };
 
 // What the render thread hands back.

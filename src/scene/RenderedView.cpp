@@ -21,6 +21,8 @@ Q_LOGGING_CATEGORY(lcView, "merovin.view", QtInfoMsg)
 namespace {
 
 constexpr int kFailureMarginPx = 8;
+// The largest view whose resize waits for its picture: about 40 ms with four samples on a CPU.
+constexpr std::int64_t kLargestWaitedResizePx = 2'000'000;
 
 // Device pixels that cover `logical` pixels at `ratio`: a pixel only partly covered counts whole,
 // a product a rounding error above a whole number does not.
@@ -50,6 +52,15 @@ TRenderedView::TRenderedView(QWidget* parent, TFailureReporter* reporter,
     : QWidget(parent), m_reporter(reporter), m_format(format) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   m_renderThread.setObjectName(QStringLiteral("merovin render"));
+  m_restTimer.setSingleShot(true);
+  m_restTimer.setInterval(kRestMs);
+  connect(&m_restTimer, &QTimer::timeout, this, [this] {
+    m_moving = false;
+    if (m_orderedMoving || m_imageMoving) {
+      m_upToDate = false;
+      update();
+    }
+  });
 }
 
 TRenderedView::~TRenderedView() {
@@ -63,8 +74,14 @@ TRenderedView::~TRenderedView() {
 }
 
 void TRenderedView::RequestRedraw() {
+  // The first picture is drawn in full, however its parts were asked for.
+  m_moving = !m_image.isNull() && m_sinceRequest.isValid() && m_sinceRequest.elapsed() < kRestMs;
+  m_sinceRequest.start();
+  m_restTimer.start();
   m_upToDate = false;
-  if (DeviceAvailable())
+  // While a picture is drawn, its arrival asks for the paint: painting the last picture again
+  // meanwhile would only spend the GUI thread's time.
+  if (DeviceAvailable() && !m_ordered)
     update();
 }
 
@@ -84,11 +101,16 @@ void TRenderedView::paintEvent(QPaintEvent*) {
   const QSize wantedPx(CoveringPx(width(), ratio), CoveringPx(height(), ratio));
   // A view squeezed to nothing has no aspect ratio; there is nothing to draw.
   if (DeviceAvailable() && !wantedPx.isEmpty()) {
-    // As a window is shown or resized, its paint waits for the picture of its new size, so that
-    // the window never shows part of its view undrawn. Otherwise what is asked while a picture is
-    // drawn waits for it, and the next order takes the latest state.
+    // As a window is shown, or resized to a size drawn in a few tens of milliseconds, its paint
+    // waits for the picture of its new size, so that the view never shows undrawn or stale. A
+    // larger view would hold the window too long: the last picture shows stretched over it until
+    // its own arrives. Otherwise what is asked while a picture is drawn waits for it, and the
+    // next order takes the latest state.
     const bool resized = m_triedPx != wantedPx;
-    if (resized)
+    const bool waits =
+        m_image.isNull() ||
+        (resized && std::int64_t{wantedPx.width()} * wantedPx.height() <= kLargestWaitedResizePx);
+    if (waits)
       WaitForPicture();
     if (!m_ordered && (!m_upToDate || resized)) {
       // A picture that failed is not tried again until something changes.
@@ -97,11 +119,11 @@ void TRenderedView::paintEvent(QPaintEvent*) {
       m_orderedPx = wantedPx;
       m_orderedRatio = ratio;
       Order();
-      if (resized)
+      if (waits)
         WaitForPicture();
     }
   }
-  const std::unique_ptr<TPictureOutcome> arrived = std::move(m_arrived);
+  std::optional<TArrival> arrived = std::exchange(m_arrived, std::nullopt);
   if (!DeviceAvailable()) {
     PaintFailure(painter);
     return;
@@ -137,12 +159,15 @@ void TRenderedView::Order() {
       renderer->Synchronize();
       synchronized = true;
     });
-    if (!synchronized)
+    if (!synchronized) {
+      KeepTheLastPicture();
       return;
+    }
   }
-  TPictureOrder order{m_orderedPx, m_budgetBytes, synchronized, {}};
+  TPictureOrder order{m_orderedPx, m_budgetBytes, synchronized, {}, m_moving};
   // The image shown stays; one from before it, if nobody holds it, is drawn into.
   order.Spare = std::exchange(m_spare, {});
+  m_orderedMoving = m_moving;
   m_ordered = true;
   m_loop->Post(std::move(order), this, "Collect");
 }
@@ -180,35 +205,46 @@ void TRenderedView::Received(TPictureOutcome outcome) {
     return;
   }
   if (outcome.Thrown) {
+    KeepTheLastPicture();
     RunAtBoundary(m_reporter, [&] { std::rethrow_exception(outcome.Thrown); });
   } else if (outcome.Plan) {
-    m_arrived = std::make_unique<TPictureOutcome>(std::move(outcome));
+    m_arrived = TArrival{std::move(outcome), m_orderedPx, m_orderedRatio, m_orderedMoving};
   }
   // What was asked while the picture was drawn is drawn now; a new picture is shown.
   update();
 }
 
-void TRenderedView::Show(TPictureOutcome outcome) {
+void TRenderedView::KeepTheLastPicture() {
+  // A picture that failed is not drawn again once the frame rests: it would only fail again.
+  m_orderedMoving = false;
+  m_imageMoving = false;
+}
+
+void TRenderedView::Show(TArrival arrival) {
+  TPictureOutcome& outcome = arrival.Outcome;
   const TDrawingPlan& plan = *outcome.Plan;
   m_spare = std::exchange(m_image, std::move(outcome.Image));
-  m_imageForPx = m_orderedPx;
-  m_imageRatio = m_orderedRatio;
-  m_image.setDevicePixelRatio(m_orderedRatio * plan.SizePx.width() / m_orderedPx.width());
-  if (!m_toldReduced && (plan.SizePx != m_orderedPx || plan.Samples < outcome.DeviceSamples)) {
+  m_imageForPx = arrival.ForPx;
+  m_imageRatio = arrival.Ratio;
+  m_imageMoving = arrival.Moving;
+  m_image.setDevicePixelRatio(arrival.Ratio * plan.SizePx.width() / arrival.ForPx.width());
+  if (!m_toldReduced && !m_imageMoving &&
+      (plan.SizePx != arrival.ForPx || plan.Samples < outcome.DeviceSamples)) {
     m_toldReduced = true;
     Tell(QStringLiteral("the 3D view of %1 x %2 pixels is drawn at %3 x %4 with %5 per pixel %6")
-             .arg(m_orderedPx.width())
-             .arg(m_orderedPx.height())
+             .arg(arrival.ForPx.width())
+             .arg(arrival.ForPx.height())
              .arg(plan.SizePx.width())
              .arg(plan.SizePx.height())
              .arg(plan.Samples == 1 ? QStringLiteral("1 sample")
                                     : QStringLiteral("%1 samples").arg(plan.Samples))
-             .arg(DrawingLimitReason(m_orderedPx, outcome.DeviceSamples, plan,
+             .arg(DrawingLimitReason(arrival.ForPx, outcome.DeviceSamples, plan,
                                      {outcome.DeviceMaxSidePx, m_budgetBytes})));
   }
 }
 
 void TRenderedView::GiveUp(const QString& found) {
+  KeepTheLastPicture();
   m_failure = QStringLiteral("The 3D view needs OpenGL %1.%2 core; %3")
                   .arg(m_format.majorVersion())
                   .arg(m_format.minorVersion())
@@ -225,10 +261,18 @@ void TRenderedView::GiveUp(const QString& found) {
 }
 
 void TRenderedView::PaintPicture(QPainter& painter) {
-  const QSizeF coveredLogical = QSizeF(m_imageForPx) / m_imageRatio;
-  // Before the first picture, or when the last one was drawn for a smaller view.
-  if (m_image.isNull() || coveredLogical.width() < width() || coveredLogical.height() < height())
-    painter.fillRect(rect(), palette().window());
+  // A picture drawn for a smaller view shows as it was until the picture of the new size arrives:
+  // scaling it would cost the GUI thread a second at the largest sizes.
+  const QSizeF coveredLogical = m_image.isNull() ? QSizeF() : QSizeF(m_imageForPx) / m_imageRatio;
+  // Only what the picture leaves uncovered is filled: a fill of the whole view is as dear as a
+  // copy of the picture. A pixel the picture covers in part is filled first.
+  const int coveredWidth = static_cast<int>(coveredLogical.width());
+  const int coveredHeight = static_cast<int>(coveredLogical.height());
+  if (coveredWidth < width())
+    painter.fillRect(QRect(coveredWidth, 0, width() - coveredWidth, height()), palette().window());
+  if (coveredHeight < height())
+    painter.fillRect(QRect(0, coveredHeight, coveredWidth, height() - coveredHeight),
+                     palette().window());
   if (m_image.isNull())
     return;
   if (m_image.size() == m_imageForPx) {

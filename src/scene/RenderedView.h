@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLoggingCategory>
 #include <QOffscreenSurface>
 #include <QOpenGLFunctions_3_3_Core>
 #include <QSurfaceFormat>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -51,8 +53,11 @@ class TRenderedView : public QWidget {
                 const QSurfaceFormat& format = DefaultFormat());
   ~TRenderedView() override;
 
-  // Marks the picture out of date and asks for a paint, which draws a new one.
+  // Marks the picture out of date and asks for a paint, which draws a new one. Pictures asked
+  // for in quick succession are drawn as the frame moves, more cheaply (one sample per pixel);
+  // once the requests pause for kRestMs the last is drawn again in full.
   void RequestRedraw();
+  static constexpr int kRestMs = 60;
 
   // False once the view found no usable 3D device; it then shows Failure() over the parent's
   // background and asks nothing more of the device.
@@ -61,8 +66,9 @@ class TRenderedView : public QWidget {
   const QString& Failure() const { return m_failure; }
   // The last finished picture; null before the first.
   const QImage& Image() const { return m_image; }
-  // A picture is being drawn, or waits to be shown.
-  bool Busy() const { return m_ordered || m_arrived != nullptr; }
+  // A picture is being drawn, waits to be shown, or was drawn while the frame moved and is to be
+  // drawn again in full.
+  bool Busy() const { return m_ordered || m_arrived.has_value() || m_imageMoving; }
 
   std::int64_t DrawingBudgetBytes() const { return m_budgetBytes; }
   void SetDrawingBudgetBytes(std::int64_t bytes);
@@ -93,7 +99,15 @@ class TRenderedView : public QWidget {
   // Takes the outcome the render thread left, unless a wait took it already.
   Q_INVOKABLE void Collect();
   void Received(TPictureOutcome outcome);
-  void Show(TPictureOutcome outcome);
+  // A new picture and what it was ordered for, which the next order may have changed since.
+  struct TArrival {
+    TPictureOutcome Outcome;
+    QSize ForPx;
+    qreal Ratio = 1;
+    bool Moving = false;
+  };
+  void Show(TArrival arrival);
+  void KeepTheLastPicture();
   void GiveUp(const QString& found);
   void PaintPicture(QPainter& painter);
   void PaintFailure(QPainter& painter);
@@ -103,9 +117,14 @@ class TRenderedView : public QWidget {
   // The GUI thread makes and destroys the surface; the render thread draws with it.
   std::unique_ptr<QOffscreenSurface> m_surface;
   QThread m_renderThread;
-  std::unique_ptr<TRenderLoop> m_loop;         // lives on m_renderThread
-  bool m_ordered = false;                      // a picture is being drawn
-  std::unique_ptr<TPictureOutcome> m_arrived;  // a new picture, waiting for its paint
+  std::unique_ptr<TRenderLoop> m_loop;  // lives on m_renderThread
+  bool m_ordered = false;               // a picture is being drawn
+  QElapsedTimer m_sinceRequest;
+  QTimer m_restTimer;
+  bool m_moving = false;  // the requests come in quick succession
+  bool m_orderedMoving = false;
+  bool m_imageMoving = false;
+  std::optional<TArrival> m_arrived;  // waiting for its paint
   QSize m_orderedPx;
   qreal m_orderedRatio = 1;
   QImage m_image;

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QOpenGLContext>
@@ -197,7 +198,9 @@ TEST_F(RenderedViewFixture, WhileAPictureIsDrawnTheGuiGoesOnAndTheLastChangeIsSh
   Make({200, 100});
   Show();
   FirstPicture(*view);
-  QSignalSpy finished(view, &TRenderedView::PictureFinished);
+  QList<QRgb> shown;
+  QObject::connect(view, &TRenderedView::PictureFinished, view,
+                   [&] { shown.append(view->Image().pixel(100, 50)); });
   TGate gate;
   view->gate = &gate;
   view->color = kHeld;
@@ -218,11 +221,16 @@ TEST_F(RenderedViewFixture, WhileAPictureIsDrawnTheGuiGoesOnAndTheLastChangeIsSh
   view->RequestRedraw();
   QCoreApplication::processEvents();
   gate.open.release();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 2 && !view->Busy(); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return shown.size() >= 2 && !view->Busy(); }, 5000));
   EXPECT_EQ(view->Image().pixel(100, 50), kLast);
   EXPECT_EQ(Shown({100, 50}), kLast);
   QTest::qWait(100);
-  EXPECT_EQ(finished.count(), 2) << "only the held picture and the latest state are drawn";
+  // The held picture, then the latest state alone: drawn as the frame moved, and possibly again in
+  // full once it rested.
+  ASSERT_GE(shown.size(), 2);
+  EXPECT_EQ(shown.front(), kHeld);
+  EXPECT_THAT(shown.mid(1), testing::Each(kLast));
+  EXPECT_LE(shown.size(), 3) << "only the held picture and the latest state are drawn";
 }
 
 struct TLimitCase {

@@ -10,9 +10,9 @@
 
 namespace merovin {
 
-// Performs a change and returns the picture the change itself asked for. What was asked before is
-// drawn and shown first, so a change that asks for no redraw fails here instead of riding on
-// another's picture.
+// Performs a change and returns the picture the change itself asked for, once drawn in full. What
+// was asked before is drawn and shown first, so a change that asks for no redraw fails here
+// instead of riding on another's picture.
 template <class TChange>
 QImage RenderAfter(TRenderedView& view, TChange&& change) {
   view.repaint();
@@ -20,7 +20,7 @@ QImage RenderAfter(TRenderedView& view, TChange&& change) {
       << "the picture asked before never came";
   QSignalSpy finished(&view, &TRenderedView::PictureFinished);
   change();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !finished.isEmpty(); }, 5000))
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !finished.isEmpty() && !view.Busy(); }, 5000))
       << "the change asked for no picture";
   return view.Image().convertToFormat(QImage::Format_ARGB32);
 }
