@@ -1,6 +1,5 @@
 #include "frmuMain.h"
 
-#include <QAccessible>
 #include <array>
 
 #include "AccessibleAxisFrame.h"
@@ -161,8 +160,10 @@ TfrmMain::TfrmMain(TAnimationClock& clock) {
   for (const TNamedStyle& style : kStyleBook1Styles)
     StyleBook1->AddStyle(style.name, style.style);
   WireDialHandlers();
-  m_turnAnnouncer = std::make_unique<TTurnAnnouncer>(
-      *this, [this] { return TAccessibleAxisFrame::Words(*this); });
+  m_axisFrame = &TAccessibleAxisFrame::Install(
+      {.View = Viewport3D1, .Frame = Dummy1, .Dials = {ArcDial_X, ArcDial_Y, ArcDial_Z}});
+  m_turnAnnouncer =
+      std::make_unique<TTurnAnnouncer>(*this, [this] { return m_axisFrame->Words(); });
   // A screen reader hears of each turn of the frame, by drag or by reset; a write that turns
   // nothing stays silent.
   for (TArcDial* dial : {ArcDial_X, ArcDial_Y, ArcDial_Z}) {
@@ -170,15 +171,14 @@ TfrmMain::TfrmMain(TAnimationClock& clock) {
       const TQuaternion3D before = Dummy1->Quaternion();
       turn(sender);
       if (Dummy1->Quaternion() != before) {
-        TAccessibleAxisFrame::Retell(*this);
+        m_axisFrame->Retell();
         m_turnAnnouncer->Turned();
       }
     };
   }
-  TAccessibleAxisFrame::Retell(*this);
+  m_axisFrame->Retell();
   // Where no frame is drawn, its words would describe nothing on the screen.
-  connect(Viewport3D1, &TRenderedView::DeviceFailed, this,
-          [this] { TAccessibleAxisFrame::Retell(*this); });
+  connect(Viewport3D1, &TRenderedView::DeviceFailed, this, [this] { m_axisFrame->Retell(); });
   // Tab from the start still reaches Button1 first.
   m_assistedFocus = std::make_unique<TAssistedFocus>(
       *Button1, std::vector<QWidget*>{ArcDial_X, ArcDial_Y, ArcDial_Z, Viewport3D1});
@@ -195,9 +195,7 @@ TfrmMain::TfrmMain(TAnimationClock& clock) {
 TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::CreateScene() {
-  QAccessible::installFactory(&TAccessibleAxisFrame::Create);
   Viewport3D1 = new TViewport3D(this, ApplicationFailureReporter());
-  Viewport3D1->setObjectName(TAccessibleAxisFrame::kViewName);
   Viewport3D1->setGeometry(0, 0, kClientWidth, kClientHeight - kBarHeight);
   SetAlign(*Viewport3D1, TAlignLayout::alClient);
 
