@@ -70,6 +70,10 @@ int TApplication::Run() {
   return exec();
 }
 
+TFailureReporter* ApplicationFailureReporter() {
+  return dynamic_cast<TApplication*>(QCoreApplication::instance());
+}
+
 void TApplication::ShowException(const QString& message) {
   const QString text = WithFullStop(message);
   if (m_reporting) {

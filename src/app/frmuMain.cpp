@@ -249,13 +249,13 @@ void TfrmMain::CreateControlBar(TAnimationClock& clock) {
   SetAlign(*Layout1, TAlignLayout::alBottom);
 
   for (const TDialRow& row : kDials) {
-    TArcDial* dial = new TArcDial(Layout1, clock);
+    TArcDial* dial = new TArcDial(Layout1, clock, ApplicationFailureReporter());
     this->*row.Dial = dial;
     dial->setGeometry(row.Left, kDialTop, kDialSize, kDialSize);
     dial->SetFrequency(kDialFrequency);
     dial->SetAccessibleName(row.AccessibleName);
 
-    TLabel* label = new TLabel(dial, StyleBook1);
+    TLabel* label = new TLabel(dial, StyleBook1, ApplicationFailureReporter());
     this->*row.Label = label;
     label->setGeometry(0, 0, kDialSize, kDialSize);
     label->SetStyleLookup(row.StyleLookup);
@@ -268,7 +268,7 @@ void TfrmMain::CreateControlBar(TAnimationClock& clock) {
     animation->SetDuration(kResetDurationSec);
   }
 
-  Button1 = new TButton(Layout1, clock);
+  Button1 = new TButton(Layout1, clock, ApplicationFailureReporter());
   Button1->setGeometry(144, 12, 145, 29);
   Button1->SetText("Default Position");
 }

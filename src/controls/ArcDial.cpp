@@ -46,8 +46,8 @@ float Stepped(float valueDeg, float stepDeg) {
 
 }  // namespace
 
-TArcDial::TArcDial(QWidget* parent, TAnimationClock& clock)
-    : THoverControl(parent, "TArcDial", clock) {
+TArcDial::TArcDial(QWidget* parent, TAnimationClock& clock, TFailureReporter* reporter)
+    : THoverControl(parent, "TArcDial", clock, reporter) {
   // Before anything asks: Qt keeps the first interface made for a widget.
   QAccessible::installFactory(&AccessibleFactory<TArcDial, TAccessibleArcDial>);
   setFocusPolicy(Qt::NoFocus);

@@ -19,7 +19,8 @@ class TArcDial : public THoverControl, public TDialValue {
   static constexpr float kMinimumValue = -180;
   static constexpr float kMaximumValue = 180;
 
-  TArcDial(QWidget* parent, TAnimationClock& clock);
+  // What its drawing and OnChange throw goes to `reporter`; without one it passes on.
+  TArcDial(QWidget* parent, TAnimationClock& clock, TFailureReporter* reporter = nullptr);
 
   // The name a screen reader announces, e.g. "X rotation".
   void SetAccessibleName(const QString& name) { setAccessibleName(name); }
@@ -35,7 +36,7 @@ class TArcDial : public THoverControl, public TDialValue {
   bool IsShown() const override { return isVisible(); }
 
  protected:
-  TFailureReporter* FailureReporter() const override { return ApplicationFailureReporter(); }
+  TFailureReporter* FailureReporter() const override { return Reporter(); }
   void ValueChanged() override;
 
   void Draw() override;

@@ -18,8 +18,8 @@ constexpr QMargins kTextInset(5, 3, 5, 3);
 
 }  // namespace
 
-TButton::TButton(QWidget* parent, TAnimationClock& clock)
-    : THoverControl(parent, "TButton", clock) {
+TButton::TButton(QWidget* parent, TAnimationClock& clock, TFailureReporter* reporter)
+    : THoverControl(parent, "TButton", clock, reporter) {
   // Before anything asks: Qt keeps the first interface made for a widget.
   QAccessible::installFactory(&AccessibleFactory<TButton, TAccessibleButton>);
   setFocusPolicy(Qt::StrongFocus);

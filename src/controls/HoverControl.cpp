@@ -2,8 +2,9 @@
 
 namespace merovin {
 
-THoverControl::THoverControl(QWidget* parent, std::string_view className, TAnimationClock& clock)
-    : TStyledControl(parent, className), m_hover(clock, [this] { update(); }) {}
+THoverControl::THoverControl(QWidget* parent, std::string_view className, TAnimationClock& clock,
+                             TFailureReporter* reporter)
+    : TStyledControl(parent, className, reporter), m_hover(clock, [this] { update(); }) {}
 
 TAlphaColor THoverControl::FillColor() const {
   const TStyle& style = Style();

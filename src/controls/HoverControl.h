@@ -13,7 +13,8 @@ class THoverControl : public TStyledControl {
   TAlphaColor FillColor() const;
 
  protected:
-  THoverControl(QWidget* parent, std::string_view className, TAnimationClock& clock);
+  THoverControl(QWidget* parent, std::string_view className, TAnimationClock& clock,
+                TFailureReporter* reporter);
 
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
