@@ -5,10 +5,10 @@
 #include <QMessageBox>
 #include <QWindow>
 #include <exception>
-#include <iostream>
 #include <utility>
 
 #include "LargeBuffers.h"
+#include "ProgramLine.h"
 
 namespace merovin {
 
@@ -77,7 +77,7 @@ TFailureReporter* ApplicationFailureReporter() {
 void TApplication::ShowException(const QString& message) {
   const QString text = WithFullStop(message);
   if (m_reporting) {
-    std::cerr << qPrintable(applicationName()) << ": " << qPrintable(text) << '\n';
+    TellLine(applicationName().toStdString(), text.toStdString());
     return;
   }
   struct TReportingScope {
