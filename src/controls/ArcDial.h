@@ -39,11 +39,11 @@ class TArcDial : public THoverControl, public TDialValue {
   TFailureReporter* FailureReporter() const override { return Reporter(); }
   void ValueChanged() override;
 
-  void Draw() override;
+  void Paint(QPainter& painter, const TStyle& style) override;
+  bool TakeKey(int key) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void DescribeValue();

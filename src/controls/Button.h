@@ -26,13 +26,15 @@ class TButton : public THoverControl, public TObject {
 
  protected:
   TFailureReporter* FailureReporter() const override { return Reporter(); }
-  void Draw() override;
+  void Paint(QPainter& painter, const TStyle& style) override;
+  bool TakeKey(int key) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // A left press; one that clicks at once leaves its release nothing to click.
+  void Press(const QMouseEvent& event, bool clickNow);
   bool IsOver(QPointF pos) const;
 
   QString m_text;
