@@ -54,7 +54,7 @@ TArcDial::TArcDial(QWidget* parent, TAnimationClock& clock, TFailureReporter* re
 
 void TArcDial::ValueChanged() {
   DescribeValue();
-  QAccessibleValueChangeEvent event(this, static_cast<double>(Value()));
+  QAccessibleValueChangeEvent event(this, static_cast<double>(AccessibleValue()));
   QAccessible::updateAccessibility(&event);
   update();
 }
