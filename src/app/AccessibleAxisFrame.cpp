@@ -1,51 +1,47 @@
 #include "AccessibleAxisFrame.h"
 
+#include "ArcDial.h"
 #include "AxisDirections.h"
 #include "Camera.h"
-#include "frmuMain.h"
+#include "Control3D.h"
+#include "RenderedView.h"
 
 namespace merovin {
-QString TAccessibleAxisFrame::Words(const TfrmMain& form) {
-  if (form.Viewport3D1 != nullptr && !form.Viewport3D1->DeviceAvailable())
-    return form.Viewport3D1->Failure();
-  if (form.Dummy1 == nullptr)
-    return {};
+
+TAccessibleAxisFrame& TAccessibleAxisFrame::Install(const TSubject& subject) {
+  if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(subject.View))
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+  auto* frame = new TAccessibleAxisFrame(subject);
+  QAccessible::registerAccessibleInterface(frame);
+  return *frame;
+}
+
+TAccessibleAxisFrame::TAccessibleAxisFrame(const TSubject& subject)
+    : QAccessibleWidget(subject.View, QAccessible::Graphic), m_subject(subject) {}
+
+QString TAccessibleAxisFrame::Words() const {
+  if (!m_subject.View->DeviceAvailable())
+    return m_subject.View->Failure();
   return QString::fromStdString(
-      AxisDirections(form.Dummy1->AbsoluteMatrix(), DefaultCameraMatrix()));
+      AxisDirections(m_subject.Frame->AbsoluteMatrix(), DefaultCameraMatrix()));
 }
 
-TAccessibleAxisFrame::TAccessibleAxisFrame(QWidget& view)
-    : QAccessibleWidget(&view, QAccessible::Graphic) {}
-
-QAccessibleInterface* TAccessibleAxisFrame::Create(const QString&, QObject* object) {
-  auto* view = qobject_cast<QWidget*>(object);
-  if (view == nullptr || view->objectName() != kViewName ||
-      dynamic_cast<TfrmMain*>(view->window()) == nullptr) {
-    return nullptr;
-  }
-  return new TAccessibleAxisFrame(*view);
-}
-
-void TAccessibleAxisFrame::Retell(TfrmMain& form) {
-  const QString words = Words(form);
-  for (TArcDial* dial : {form.ArcDial_X, form.ArcDial_Y, form.ArcDial_Z})
+void TAccessibleAxisFrame::Retell() {
+  const QString words = Words();
+  for (TArcDial* dial : m_subject.Dials)
     dial->SetAccessibleRemark(words);
-  QAccessibleEvent event(form.Viewport3D1, QAccessible::DescriptionChanged);
+  QAccessibleEvent event(m_subject.View, QAccessible::DescriptionChanged);
   QAccessible::updateAccessibility(&event);
 }
 
 QString TAccessibleAxisFrame::text(QAccessible::Text t) const {
   switch (t) {
-    case QAccessible::Name: {
-      const auto* view = dynamic_cast<const TRenderedView*>(widget());
-      return view != nullptr && !view->DeviceAvailable() ? view->Failure()
-                                                         : QStringLiteral("Axis frame");
-    }
-    case QAccessible::Description: {
-      // Read from the form at each question, so it always tells the frame as it stands now.
-      const auto* form = dynamic_cast<const TfrmMain*>(widget()->window());
-      return form != nullptr ? Words(*form) : QString();
-    }
+    case QAccessible::Name:
+      return m_subject.View->DeviceAvailable() ? QStringLiteral("Axis frame")
+                                               : m_subject.View->Failure();
+    case QAccessible::Description:
+      // Read at each question, so it always tells the frame as it stands now.
+      return Words();
     default:
       return QAccessibleWidget::text(t);
   }

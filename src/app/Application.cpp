@@ -5,10 +5,10 @@
 #include <QMessageBox>
 #include <QWindow>
 #include <exception>
-#include <iostream>
 #include <utility>
 
 #include "LargeBuffers.h"
+#include "ProgramLine.h"
 
 namespace merovin {
 
@@ -70,10 +70,14 @@ int TApplication::Run() {
   return exec();
 }
 
+TFailureReporter* ApplicationFailureReporter() {
+  return dynamic_cast<TApplication*>(QCoreApplication::instance());
+}
+
 void TApplication::ShowException(const QString& message) {
   const QString text = WithFullStop(message);
   if (m_reporting) {
-    std::cerr << qPrintable(applicationName()) << ": " << qPrintable(text) << '\n';
+    TellLine(applicationName().toStdString(), text.toStdString());
     return;
   }
   struct TReportingScope {

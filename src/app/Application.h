@@ -19,6 +19,10 @@ namespace merovin {
 // that of "."; an empty message stays empty.
 QString WithFullStop(const QString& message);
 
+// The application object as the reporter of failed handlers and paints; null when the process's
+// application object is none of ours.
+TFailureReporter* ApplicationFailureReporter();
+
 // The application object: records the forms, builds and runs them, and reports an exception that
 // escapes an event handler or a paint, after which the loop goes on.
 class TApplication : private TPlatformStart, public QApplication, public TFailureReporter {

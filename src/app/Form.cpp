@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "AccessibleFactory.h"
+#include "Application.h"
 #include "DecorationExtents.h"
 #include "StyledControl.h"
 

@@ -5,9 +5,9 @@
 #include <QPixmap>
 #include <QTimer>
 #include <array>
-#include <cstdio>
 
 #include "PngFile.h"
+#include "ProgramLine.h"
 #include "frmuMain.h"
 
 namespace merovin {
@@ -17,8 +17,7 @@ namespace {
 constexpr int kPictureTimeoutMs = 60000;
 
 int Fail(const QString& line) {
-  std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
-               qPrintable(line));
+  TellLine(QCoreApplication::applicationName().toStdString(), line.toStdString());
   return 1;
 }
 

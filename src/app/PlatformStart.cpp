@@ -5,12 +5,12 @@
 #include <QScreen>
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
 #include "FontFallback.h"
+#include "ProgramLine.h"
 #include "ScaleSetting.h"
 
 namespace merovin {
@@ -114,14 +114,13 @@ void TPlatformStart::Started() {
   StartAgainAtFittingScale();
   if (UseCarriedFontWhereNeeded())
     Tell("no font here draws the program's letters; using the DejaVu Sans it carries");
-  m_loss.emplace(m_program + ": " +
+  m_loss.emplace(m_program,
                  WindowSystemLossText(QGuiApplication::platformName(), std::getenv("DISPLAY"),
                                       std::getenv("WAYLAND_DISPLAY")));
 }
 
 void TPlatformStart::Tell(const std::string& line) const {
-  std::fprintf(stderr, "%s: %s\n", m_program.c_str(), line.c_str());
-  std::fflush(stderr);
+  TellLine(m_program, line);
 }
 
 void TPlatformStart::StartAgainAtFittingScale() const {

@@ -1,9 +1,9 @@
 #include "WindowSystemLoss.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <utility>
 
+#include "ProgramLine.h"
 #include "QtMessageCapture.h"
 #include "QtMessageHook.h"
 
@@ -37,8 +37,8 @@ std::string WindowSystemLossText(const QString& platform, const char* display,
   return "lost the window system: the connection to " + peer + " broke";
 }
 
-TWindowSystemLoss::TWindowSystemLoss(std::string line)
-    : m_line(std::move(line)), m_before(THook::Install(*this)) {
+TWindowSystemLoss::TWindowSystemLoss(std::string program, std::string line)
+    : m_program(std::move(program)), m_line(std::move(line)), m_before(THook::Install(*this)) {
   m_previous = THook::Look().installed.previous;
 }
 
@@ -60,8 +60,7 @@ void TWindowSystemLoss::Handle(QtMsgType type, const QMessageLogContext& context
 
 void TWindowSystemLoss::Tell(const QMessageLogContext& context, const QString& message) {
   PassToLcQt(m_previous, context, message);
-  std::fprintf(stderr, "%s\n", m_line.c_str());
-  std::fflush(stderr);
+  TellLine(m_program, m_line);
   std::_Exit(1);
 }
 

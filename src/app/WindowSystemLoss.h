@@ -16,8 +16,8 @@ namespace merovin {
 // after the application object's start.
 class TWindowSystemLoss {
  public:
-  // line: the whole line to write, e.g. "merovin: lost the window system: ...".
-  explicit TWindowSystemLoss(std::string line);
+  // The line to tell as `program`'s, e.g. "lost the window system: ...".
+  TWindowSystemLoss(std::string program, std::string line);
   ~TWindowSystemLoss();
   TWindowSystemLoss(const TWindowSystemLoss&) = delete;
   TWindowSystemLoss& operator=(const TWindowSystemLoss&) = delete;
@@ -27,6 +27,7 @@ class TWindowSystemLoss {
   static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message);
   [[noreturn]] void Tell(const QMessageLogContext& context, const QString& message);
 
+  std::string m_program;
   std::string m_line;
   TQtMessageHook<TWindowSystemLoss>::TInstalled m_before;
   QtMessageHandler m_previous = nullptr;

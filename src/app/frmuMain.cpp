@@ -1,6 +1,5 @@
 #include "frmuMain.h"
 
-#include <QAccessible>
 #include <array>
 
 #include "AccessibleAxisFrame.h"
@@ -12,12 +11,26 @@ namespace merovin {
 
 namespace {
 
-constexpr float a = 0.70710676908493f;      // cos 45 degrees, as stored
-constexpr float b = 0.707106709480286f;     // the same, as the Y arrow stores it
-constexpr float c = -4.37113882867379e-8f;  // cos 90 degrees, as stored
-constexpr float h = 0.499999940395355f;     // each part of a stored third of a turn about (1, 1, 1)
-constexpr float s = 0.100000001490116f;     // label scale
-constexpr float d = 0.300000011920929f;     // label depth
+// Parts of the stored turns, as stored: each is a little off its exact value.
+constexpr float kCos45 = 0.70710676908493f;
+constexpr float kCos45OfYArrow = 0.707106709480286f;  // the Y arrow's own rounding of it
+constexpr float kCos90 = -4.37113882867379e-8f;
+constexpr float kThirdTurnPart = 0.499999940395355f;  // cos 60, and sin 60 over the root of 3
+
+// The stored turns, each named by its angle about its axis.
+constexpr TQuaternion3D kUnturned{{0, 0, 0}, 1};
+constexpr TQuaternion3D kX90{{kCos45, 0, 0}, kCos45};
+constexpr TQuaternion3D kXMinus90{{-kCos45, 0, 0}, kCos45};
+constexpr TQuaternion3D kY90{{0, kCos45, 0}, kCos45};
+constexpr TQuaternion3D kZ90{{0, 0, kCos45}, kCos45};
+constexpr TQuaternion3D kZ180{{0, 0, 1}, kCos90};
+constexpr TQuaternion3D kYZ180{{0, kCos45OfYArrow, kCos45OfYArrow}, 0};  // about (0, 1, 1)
+// A third and two thirds of a turn about (1, 1, 1).
+constexpr TQuaternion3D kXYZ120{{kThirdTurnPart, kThirdTurnPart, kThirdTurnPart}, kThirdTurnPart};
+constexpr TQuaternion3D kXYZ240{{kThirdTurnPart, kThirdTurnPart, kThirdTurnPart}, -kThirdTurnPart};
+
+constexpr float kLabelScale = 0.100000001490116f;
+constexpr float kLabelDepth = 0.300000011920929f;
 
 template <class TNode>
 struct TSceneRow {
@@ -29,8 +42,11 @@ struct TSceneRow {
 // What a class of nodes stores alike, then each node's own placement.
 constexpr TStoredNode3D kShaft{.Width = 0.5f, .Height = 14, .Depth = 0.5f};
 constexpr TStoredNode3D kHead{.Width = 2, .Height = 2, .Depth = 2};
-constexpr TStoredNode3D kLabel{
-    .Scale = {s, s, s}, .Width = 20, .Height = 10, .Depth = d, .Opacity = 0.5f};
+constexpr TStoredNode3D kLabel{.Scale = {kLabelScale, kLabelScale, kLabelScale},
+                               .Width = 20,
+                               .Height = 10,
+                               .Depth = kLabelDepth,
+                               .Opacity = 0.5f};
 constexpr TStoredNode3D kArrow{
     .Width = 4, .Height = 4, .Depth = 0.1000000014901161f, .Opacity = 0.5f};
 
@@ -44,16 +60,16 @@ constexpr TStoredNode3D Placed(TStoredNode3D stored, TPoint3D position, TPoint3D
 
 // clang-format off
 const std::array<TSceneRow<TCylinder>, 3> kCylinders = {{
-    {&TfrmMain::CylinderY, Placed(kShaft, {0, 0, 0}, {0, 0, 0}, {{0, 0, 0}, 1}), claGreen},
-    {&TfrmMain::CylinderX, Placed(kShaft, {0, 0, 0}, {0, 0, 90}, {{0, 0, a}, a}), claBlue},
-    {&TfrmMain::CylinderZ, Placed(kShaft, {0, 0, 0}, {90, 0, 0}, {{a, 0, 0}, a}), claRed},
+    {&TfrmMain::CylinderY, Placed(kShaft, {0, 0, 0}, {0, 0, 0}, kUnturned), claGreen},
+    {&TfrmMain::CylinderX, Placed(kShaft, {0, 0, 0}, {0, 0, 90}, kZ90), claBlue},
+    {&TfrmMain::CylinderZ, Placed(kShaft, {0, 0, 0}, {90, 0, 0}, kX90), claRed},
 }};
 constexpr int kCylinderSubdivisionsCap = 2;
 
 const std::array<TSceneRow<TCone>, 3> kCones = {{
-    {&TfrmMain::ConeY, Placed(kHead, {0, 8, 0}, {0, 0, 180}, {{0, 0, 1}, c}), claGreen},
-    {&TfrmMain::ConeX, Placed(kHead, {8, 0, 0}, {0, 0, 90}, {{0, 0, a}, a}), claBlue},
-    {&TfrmMain::ConeZ, Placed(kHead, {0, 0, 8}, {-90, 0, 0}, {{-a, 0, 0}, a}), claRed},
+    {&TfrmMain::ConeY, Placed(kHead, {0, 8, 0}, {0, 0, 180}, kZ180), claGreen},
+    {&TfrmMain::ConeX, Placed(kHead, {8, 0, 0}, {0, 0, 90}, kZ90), claBlue},
+    {&TfrmMain::ConeZ, Placed(kHead, {0, 0, 8}, {-90, 0, 0}, kXMinus90), claRed},
 }};
 constexpr int kConeSubdivisionsAxes = 3;
 // clang-format on
@@ -65,12 +81,12 @@ struct TTextRow {
 
 // clang-format off
 const std::array<TTextRow, 6> kTexts = {{
-    {{&TfrmMain::Text3DX, Placed(kLabel, {10, 0, 0}, {0, 0, 0}, {{0, 0, 0}, 1}), claBlue}, "+X"},
-    {{&TfrmMain::Text3DY, Placed(kLabel, {0, 10, 0}, {90, 0, 90}, {{h, h, h}, h}), claGreen}, "+Y"},
-    {{&TfrmMain::Text3DZ, Placed(kLabel, {0, 0, 10}, {90, 270, 0}, {{h, h, h}, -h}), claRed}, "+Z"},
-    {{&TfrmMain::Text3DX_M, Placed(kLabel, {-8, 0, 0}, {0, 0, 0}, {{0, 0, 0}, 1}), claBlue}, "-X"},
-    {{&TfrmMain::Text3DY_M, Placed(kLabel, {0, -8, 0}, {90, 0, 90}, {{h, h, h}, h}), claGreen}, "-Y"},
-    {{&TfrmMain::Text3DZ_M, Placed(kLabel, {0, 0, -8}, {90, 270, 0}, {{h, h, h}, -h}), claRed}, "-Z"},
+    {{&TfrmMain::Text3DX, Placed(kLabel, {10, 0, 0}, {0, 0, 0}, kUnturned), claBlue}, "+X"},
+    {{&TfrmMain::Text3DY, Placed(kLabel, {0, 10, 0}, {90, 0, 90}, kXYZ120), claGreen}, "+Y"},
+    {{&TfrmMain::Text3DZ, Placed(kLabel, {0, 0, 10}, {90, 270, 0}, kXYZ240), claRed}, "+Z"},
+    {{&TfrmMain::Text3DX_M, Placed(kLabel, {-8, 0, 0}, {0, 0, 0}, kUnturned), claBlue}, "-X"},
+    {{&TfrmMain::Text3DY_M, Placed(kLabel, {0, -8, 0}, {90, 0, 90}, kXYZ120), claGreen}, "-Y"},
+    {{&TfrmMain::Text3DZ_M, Placed(kLabel, {0, 0, -8}, {90, 270, 0}, kXYZ240), claRed}, "-Z"},
 }};
 // clang-format on
 constexpr float kTextFlatness = 1;
@@ -82,9 +98,9 @@ struct TPathRow {
 
 // clang-format off
 const std::array<TPathRow, 3> kPaths = {{
-    {{&TfrmMain::Path3DZ, Placed(kArrow, {0, 0, 6}, {0, 0, 90}, {{0, 0, a}, a}), claRed}, 2},
-    {{&TfrmMain::Path3DY, Placed(kArrow, {0, 6, 0}, {-90, 0, 180}, {{0, b, b}, 0}), claGreen}, 1},
-    {{&TfrmMain::Path3DX, Placed(kArrow, {6, 0, 0}, {0, 90, 0}, {{0, a, 0}, a}), claBlue}, 4},
+    {{&TfrmMain::Path3DZ, Placed(kArrow, {0, 0, 6}, {0, 0, 90}, kZ90), claRed}, 2},
+    {{&TfrmMain::Path3DY, Placed(kArrow, {0, 6, 0}, {-90, 0, 180}, kYZ180), claGreen}, 1},
+    {{&TfrmMain::Path3DX, Placed(kArrow, {6, 0, 0}, {0, 90, 0}, kY90), claBlue}, 4},
 }};
 // clang-format on
 
@@ -161,8 +177,10 @@ TfrmMain::TfrmMain(TAnimationClock& clock) {
   for (const TNamedStyle& style : kStyleBook1Styles)
     StyleBook1->AddStyle(style.name, style.style);
   WireDialHandlers();
-  m_turnAnnouncer = std::make_unique<TTurnAnnouncer>(
-      *this, [this] { return TAccessibleAxisFrame::Words(*this); });
+  m_axisFrame = &TAccessibleAxisFrame::Install(
+      {.View = Viewport3D1, .Frame = Dummy1, .Dials = {ArcDial_X, ArcDial_Y, ArcDial_Z}});
+  m_turnAnnouncer =
+      std::make_unique<TTurnAnnouncer>(*this, [this] { return m_axisFrame->Words(); });
   // A screen reader hears of each turn of the frame, by drag or by reset; a write that turns
   // nothing stays silent.
   for (TArcDial* dial : {ArcDial_X, ArcDial_Y, ArcDial_Z}) {
@@ -170,15 +188,14 @@ TfrmMain::TfrmMain(TAnimationClock& clock) {
       const TQuaternion3D before = Dummy1->Quaternion();
       turn(sender);
       if (Dummy1->Quaternion() != before) {
-        TAccessibleAxisFrame::Retell(*this);
+        m_axisFrame->Retell();
         m_turnAnnouncer->Turned();
       }
     };
   }
-  TAccessibleAxisFrame::Retell(*this);
+  m_axisFrame->Retell();
   // Where no frame is drawn, its words would describe nothing on the screen.
-  connect(Viewport3D1, &TRenderedView::DeviceFailed, this,
-          [this] { TAccessibleAxisFrame::Retell(*this); });
+  connect(Viewport3D1, &TRenderedView::DeviceFailed, this, [this] { m_axisFrame->Retell(); });
   // Tab from the start still reaches Button1 first.
   m_assistedFocus = std::make_unique<TAssistedFocus>(
       *Button1, std::vector<QWidget*>{ArcDial_X, ArcDial_Y, ArcDial_Z, Viewport3D1});
@@ -195,9 +212,7 @@ TfrmMain::TfrmMain(TAnimationClock& clock) {
 TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::CreateScene() {
-  QAccessible::installFactory(&TAccessibleAxisFrame::Create);
   Viewport3D1 = new TViewport3D(this, ApplicationFailureReporter());
-  Viewport3D1->setObjectName(TAccessibleAxisFrame::kViewName);
   Viewport3D1->setGeometry(0, 0, kClientWidth, kClientHeight - kBarHeight);
   SetAlign(*Viewport3D1, TAlignLayout::alClient);
 
@@ -251,13 +266,13 @@ void TfrmMain::CreateControlBar(TAnimationClock& clock) {
   SetAlign(*Layout1, TAlignLayout::alBottom);
 
   for (const TDialRow& row : kDials) {
-    TArcDial* dial = new TArcDial(Layout1, clock);
+    TArcDial* dial = new TArcDial(Layout1, clock, ApplicationFailureReporter());
     this->*row.Dial = dial;
     dial->setGeometry(row.Left, kDialTop, kDialSize, kDialSize);
     dial->SetFrequency(kDialFrequency);
     dial->SetAccessibleName(row.AccessibleName);
 
-    TLabel* label = new TLabel(dial, StyleBook1);
+    TLabel* label = new TLabel(dial, StyleBook1, ApplicationFailureReporter());
     this->*row.Label = label;
     label->setGeometry(0, 0, kDialSize, kDialSize);
     label->SetStyleLookup(row.StyleLookup);
@@ -270,7 +285,7 @@ void TfrmMain::CreateControlBar(TAnimationClock& clock) {
     animation->SetDuration(kResetDurationSec);
   }
 
-  Button1 = new TButton(Layout1, clock);
+  Button1 = new TButton(Layout1, clock, ApplicationFailureReporter());
   Button1->setGeometry(144, 12, 145, 29);
   Button1->SetText("Default Position");
 }

@@ -24,6 +24,8 @@
 
 namespace merovin {
 
+class TAccessibleAxisFrame;
+
 // The main window: the 3D view of the axis frame above a bar with three dials and a button. Its
 // handlers, ArcDial_XChange, ArcDial_YChange, ArcDial_ZChange and Button1Click, come from
 // TRotationHandlers.
@@ -77,6 +79,8 @@ class TfrmMain : public TForm, public TRotationHandlers<TfrmMain> {
   std::vector<std::unique_ptr<TFloatAnimation>> m_animations;
   // Tab reaches the dials and the view after Button1 while an assistive technology is active.
   std::unique_ptr<TAssistedFocus> m_assistedFocus;
+  // The view as a screen reader sees it; Qt owns it and deletes it with the view.
+  TAccessibleAxisFrame* m_axisFrame = nullptr;
   // A screen reader hears where the frame stands once it stops turning.
   std::unique_ptr<TTurnAnnouncer> m_turnAnnouncer;
 };

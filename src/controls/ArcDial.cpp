@@ -1,8 +1,6 @@
 #include "ArcDial.h"
 
 #include <QAccessible>
-#include <QKeyEvent>
-#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -46,8 +44,8 @@ float Stepped(float valueDeg, float stepDeg) {
 
 }  // namespace
 
-TArcDial::TArcDial(QWidget* parent, TAnimationClock& clock)
-    : THoverControl(parent, "TArcDial", clock) {
+TArcDial::TArcDial(QWidget* parent, TAnimationClock& clock, TFailureReporter* reporter)
+    : THoverControl(parent, "TArcDial", clock, reporter) {
   // Before anything asks: Qt keeps the first interface made for a widget.
   QAccessible::installFactory(&AccessibleFactory<TArcDial, TAccessibleArcDial>);
   setFocusPolicy(Qt::NoFocus);
@@ -56,7 +54,7 @@ TArcDial::TArcDial(QWidget* parent, TAnimationClock& clock)
 
 void TArcDial::ValueChanged() {
   DescribeValue();
-  QAccessibleValueChangeEvent event(this, static_cast<double>(Value()));
+  QAccessibleValueChangeEvent event(this, static_cast<double>(AccessibleValue()));
   QAccessible::updateAccessibility(&event);
   update();
 }
@@ -101,48 +99,40 @@ void TArcDial::Step(int steps) {
     SetValue(Stepped(Value(), stepDeg));
 }
 
-void TArcDial::keyPressEvent(QKeyEvent* event) {
+bool TArcDial::TakeKey(int key) {
   // Keys sent straight to an unfocused dial, as a test may, turn nothing either.
-  if (!hasFocus()) {
-    THoverControl::keyPressEvent(event);
-    return;
-  }
-  switch (event->key()) {
+  if (!hasFocus())
+    return false;
+  switch (key) {
     case Qt::Key_Up:
     case Qt::Key_Right:
       Step(1);
-      break;
+      return true;
     case Qt::Key_Down:
     case Qt::Key_Left:
       Step(-1);
-      break;
+      return true;
     case Qt::Key_Home:
       SetValue(0);
-      break;
+      return true;
     default:
-      THoverControl::keyPressEvent(event);
+      return false;
   }
 }
 
-void TArcDial::Draw() {
-  const TStyle& style = Style();
-  QPainter painter(this);
-  painter.setRenderHint(QPainter::Antialiasing);
+void TArcDial::Paint(QPainter& painter, const TStyle& style) {
   const qreal scale = std::min(width(), height()) / kSide;
   painter.translate(width() / 2.0, height() / 2.0);
   painter.scale(scale, scale);
 
   /* Base disc */
   painter.setPen(Qt::NoPen);
-  painter.setBrush(QColor::fromRgba(FillColor()));
+  painter.setBrush(Fill());
   painter.drawEllipse(QPointF(), kRadius, kRadius);
 
   /* Shading, its outline inside the bounds */
-  QLinearGradient shade(0, -kRadius, 0, kRadius);
-  shade.setColorAt(0, QColor::fromRgba(style.shadeTop));
-  shade.setColorAt(1, QColor::fromRgba(style.shadeBottom));
   painter.setPen(QPen(QColor::fromRgba(style.outline), 1));
-  painter.setBrush(shade);
+  painter.setBrush(Shading(style, {0, -kRadius}, {0, kRadius}));
   painter.drawEllipse(QPointF(), kRadius - 0.5, kRadius - 0.5);
 
   /* Indicator, y up for the value */

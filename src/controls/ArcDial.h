@@ -19,7 +19,8 @@ class TArcDial : public THoverControl, public TDialValue {
   static constexpr float kMinimumValue = -180;
   static constexpr float kMaximumValue = 180;
 
-  TArcDial(QWidget* parent, TAnimationClock& clock);
+  // What its drawing and OnChange throw goes to `reporter`; without one it passes on.
+  TArcDial(QWidget* parent, TAnimationClock& clock, TFailureReporter* reporter = nullptr);
 
   // The name a screen reader announces, e.g. "X rotation".
   void SetAccessibleName(const QString& name) { setAccessibleName(name); }
@@ -35,14 +36,14 @@ class TArcDial : public THoverControl, public TDialValue {
   bool IsShown() const override { return isVisible(); }
 
  protected:
-  TFailureReporter* FailureReporter() const override { return ApplicationFailureReporter(); }
+  TFailureReporter* FailureReporter() const override { return Reporter(); }
   void ValueChanged() override;
 
-  void Draw() override;
+  void Paint(QPainter& painter, const TStyle& style) override;
+  bool TakeKey(int key) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void DescribeValue();

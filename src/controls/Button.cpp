@@ -1,8 +1,6 @@
 #include "Button.h"
 
 #include <QAccessible>
-#include <QKeyEvent>
-#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -18,8 +16,8 @@ constexpr QMargins kTextInset(5, 3, 5, 3);
 
 }  // namespace
 
-TButton::TButton(QWidget* parent, TAnimationClock& clock)
-    : THoverControl(parent, "TButton", clock) {
+TButton::TButton(QWidget* parent, TAnimationClock& clock, TFailureReporter* reporter)
+    : THoverControl(parent, "TButton", clock, reporter) {
   // Before anything asks: Qt keeps the first interface made for a widget.
   QAccessible::installFactory(&AccessibleFactory<TButton, TAccessibleButton>);
   setFocusPolicy(Qt::StrongFocus);
@@ -39,21 +37,22 @@ void TButton::Click() {
 }
 
 void TButton::mousePressEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton)
-    return;
-  m_down = true;
-  m_clickOnRelease = true;
-  update();
+  Press(*event, false);
 }
 
 void TButton::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton)
-    return;
   // The second press of a double click clicks at once, and its release does not again.
+  Press(*event, true);
+}
+
+void TButton::Press(const QMouseEvent& event, bool clickNow) {
+  if (event.button() != Qt::LeftButton)
+    return;
   m_down = true;
-  m_clickOnRelease = false;
+  m_clickOnRelease = !clickNow;
   update();
-  Click();
+  if (clickNow)
+    Click();
 }
 
 void TButton::mouseReleaseEvent(QMouseEvent* event) {
@@ -70,32 +69,26 @@ bool TButton::IsOver(QPointF pos) const {
   return pos.x() >= 0 && pos.y() >= 0 && pos.x() < width() && pos.y() < height();
 }
 
-void TButton::keyPressEvent(QKeyEvent* event) {
-  switch (event->key()) {
+bool TButton::TakeKey(int key) {
+  switch (key) {
     case Qt::Key_Enter:
     case Qt::Key_Return:
     case Qt::Key_Space:
       Click();  // auto-repeat included: a held key clicks again
-      return;
+      return true;
     default:
-      THoverControl::keyPressEvent(event);
+      return false;
   }
 }
 
-void TButton::Draw() {
-  const TStyle& style = Style();
-  QPainter painter(this);
-  painter.setRenderHint(QPainter::Antialiasing);
+void TButton::Paint(QPainter& painter, const TStyle& style) {
   const QRectF body = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
 
   /* Fill under its shading */
   painter.setPen(Qt::NoPen);
-  painter.setBrush(QColor::fromRgba(FillColor()));
+  painter.setBrush(Fill());
   painter.drawRoundedRect(body, kCornerRadius, kCornerRadius);
-  QLinearGradient shade(body.topLeft(), body.bottomLeft());
-  shade.setColorAt(0, QColor::fromRgba(style.shadeTop));
-  shade.setColorAt(1, QColor::fromRgba(style.shadeBottom));
-  painter.setBrush(shade);
+  painter.setBrush(Shading(style, body.topLeft(), body.bottomLeft()));
   painter.drawRoundedRect(body, kCornerRadius, kCornerRadius);
 
   /* Outline and inner rim */

@@ -12,7 +12,8 @@ namespace merovin {
 // or Tab gives it the focus. Text centred in the default family, 14 pixels, regular.
 class TButton : public THoverControl, public TObject {
  public:
-  TButton(QWidget* parent, TAnimationClock& clock);
+  // What its drawing and OnClick throw goes to `reporter`; without one it passes on.
+  TButton(QWidget* parent, TAnimationClock& clock, TFailureReporter* reporter = nullptr);
 
   const QString& Text() const { return m_text; }
   // Also the name a screen reader announces.
@@ -24,14 +25,16 @@ class TButton : public THoverControl, public TObject {
   void Click();
 
  protected:
-  TFailureReporter* FailureReporter() const override { return ApplicationFailureReporter(); }
-  void Draw() override;
+  TFailureReporter* FailureReporter() const override { return Reporter(); }
+  void Paint(QPainter& painter, const TStyle& style) override;
+  bool TakeKey(int key) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // A left press; one that clicks at once leaves its release nothing to click.
+  void Press(const QMouseEvent& event, bool clickNow);
   bool IsOver(QPointF pos) const;
 
   QString m_text;

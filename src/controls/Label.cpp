@@ -4,7 +4,8 @@
 
 namespace merovin {
 
-TLabel::TLabel(QWidget* parent, const TStyleBook* styleBook) : TStyledControl(parent, "TLabel") {
+TLabel::TLabel(QWidget* parent, const TStyleBook* styleBook, TFailureReporter* reporter)
+    : TStyledControl(parent, "TLabel", reporter) {
   SetStyleBook(styleBook);
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::NoFocus);

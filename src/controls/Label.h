@@ -10,7 +10,9 @@ namespace merovin {
 // its style. Takes no pointer input (it goes to the control beneath) and never the focus.
 class TLabel : public TStyledControl {
  public:
-  explicit TLabel(QWidget* parent, const TStyleBook* styleBook = nullptr);
+  // What its drawing throws goes to `reporter`; without one it passes on.
+  explicit TLabel(QWidget* parent, const TStyleBook* styleBook = nullptr,
+                  TFailureReporter* reporter = nullptr);
 
   const QString& Text() const { return m_text; }
   void SetText(QString text);

@@ -1,15 +1,10 @@
 #include "StyledControl.h"
 
-#include <QCoreApplication>
-
 namespace merovin {
 
-TFailureReporter* ApplicationFailureReporter() {
-  return dynamic_cast<TFailureReporter*>(QCoreApplication::instance());
-}
-
-TStyledControl::TStyledControl(QWidget* parent, std::string_view className)
-    : QWidget(parent), m_className(className) {}
+TStyledControl::TStyledControl(QWidget* parent, std::string_view className,
+                               TFailureReporter* reporter)
+    : QWidget(parent), m_className(className), m_reporter(reporter) {}
 
 void TStyledControl::SetStyleLookup(std::string name) {
   m_styleLookup = std::move(name);
@@ -26,7 +21,7 @@ const TStyle& TStyledControl::Style() const {
 }
 
 void TStyledControl::paintEvent(QPaintEvent*) {
-  RunAtBoundary(ApplicationFailureReporter(), [this] { Draw(); });
+  RunAtBoundary(m_reporter, [this] { Draw(); });
 }
 
 }  // namespace merovin

@@ -9,9 +9,6 @@
 
 namespace merovin {
 
-// The application object's reporter of failed handlers and paints; null when it reports none.
-TFailureReporter* ApplicationFailureReporter();
-
 // A control that draws with a style found by the style lookup rule: its StyleLookup in the form's
 // style book, then in the default style, else its class name without the "T" followed by "style".
 class TStyledControl : public QWidget {
@@ -23,9 +20,11 @@ class TStyledControl : public QWidget {
   void SetStyleBook(const TStyleBook* book);
 
  protected:
-  TStyledControl(QWidget* parent, std::string_view className);
+  TStyledControl(QWidget* parent, std::string_view className, TFailureReporter* reporter);
 
   const TStyle& Style() const;
+  // Where what the control's drawing and handlers throw is reported; null passes it on.
+  TFailureReporter* Reporter() const { return m_reporter; }
 
   // Draws the control; what it throws is reported, not passed to the window system.
   virtual void Draw() = 0;
@@ -35,6 +34,7 @@ class TStyledControl : public QWidget {
   std::string_view m_className;
   std::string m_styleLookup;
   const TStyleBook* m_styleBook = nullptr;
+  TFailureReporter* m_reporter;
 };
 
 }  // namespace merovin

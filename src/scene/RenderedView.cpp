@@ -5,11 +5,11 @@
 #include <QOpenGLContext>
 #include <QPainter>
 #include <cmath>
-#include <iostream>
 #include <stdexcept>
 #include <utility>
 
 #include "FailureReporter.h"
+#include "ProgramLine.h"
 #include "QtMessageCapture.h"
 #include "RenderDevice.h"
 #include "RenderLoop.h"
@@ -31,7 +31,7 @@ int CoveringPx(int logical, qreal ratio) {
 }
 
 void Tell(const QString& line) {
-  std::cerr << qPrintable(QCoreApplication::applicationName()) << ": " << qPrintable(line) << '\n';
+  TellLine(QCoreApplication::applicationName().toStdString(), line.toStdString());
 }
 
 }  // namespace

@@ -41,10 +41,6 @@ void TViewport3D::SetColor(TAlphaColor v) {
   RequestRedraw();
 }
 
-void TViewport3D::RequestRedraw() {
-  TRenderedView::RequestRedraw();
-}
-
 TRenderedView::TMakeRenderer TViewport3D::RendererMaker() {
   return [this](QOpenGLFunctions_3_3_Core& gl) {
     return std::make_unique<TViewportRenderer>(gl, *this);

@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <span>
-#include <vector>
 
 #include "AlphaColor.h"
 #include "Control3D.h"
@@ -13,7 +12,7 @@ namespace merovin {
 
 // The 3D view: draws its scene through the default camera, only when asked. Without a usable 3D
 // device it draws nothing and says why in its place.
-class TViewport3D : public TRenderedView, public TRedrawTarget {
+class TViewport3D : public TRenderedView {
   Q_OBJECT
 
  public:
@@ -26,21 +25,26 @@ class TViewport3D : public TRenderedView, public TRedrawTarget {
 
   template <class T>
   T* AddChild(std::unique_ptr<T> child) {
-    T* raw = child.get();
-    child->SetRedrawTarget(this);
-    m_children.push_back(std::move(child));
-    RequestRedraw();
-    return raw;
+    return m_scene.AddChild(std::move(child));
   }
-  std::span<const std::unique_ptr<TControl3D>> Children() const { return m_children; }
-
-  void RequestRedraw() override;
+  std::span<const std::unique_ptr<TControl3D>> Children() const { return m_scene.Children(); }
 
  protected:
   TMakeRenderer RendererMaker() override;
 
  private:
-  std::vector<std::unique_ptr<TControl3D>> m_children;
+  // The scene's unturned root: the view's children are its own, and a change below it redraws
+  // the view.
+  class TSceneRoot final : public TControl3D, public TRedrawTarget {
+   public:
+    explicit TSceneRoot(TRenderedView& view) : m_view(view) { SetRedrawTarget(this); }
+    void RequestRedraw() override { m_view.RequestRedraw(); }
+
+   private:
+    TRenderedView& m_view;
+  };
+
+  TSceneRoot m_scene{*this};
   TAlphaColor m_color = claWhite;
 };
 

@@ -24,7 +24,8 @@ using testing::ElementsAre;
 // Throws `failure` from its paint while failure is not empty.
 class TFailingControl : public TStyledControl {
  public:
-  explicit TFailingControl(QWidget* parent) : TStyledControl(parent, "TFailingControl") {}
+  explicit TFailingControl(QWidget* parent)
+      : TStyledControl(parent, "TFailingControl", ApplicationFailureReporter()) {}
 
   std::string failure;
   int paints = 0;
@@ -70,8 +71,8 @@ class ExceptionReportTest : public testing::Test {
 
   THandClock m_hand;
   QWidget m_window;
-  TButton* m_button = new TButton(&m_window, m_hand.clock);
-  TArcDial* m_dial = new TArcDial(&m_window, m_hand.clock);
+  TButton* m_button = new TButton(&m_window, m_hand.clock, ApplicationFailureReporter());
+  TArcDial* m_dial = new TArcDial(&m_window, m_hand.clock, ApplicationFailureReporter());
   TFailingControl* m_control = new TFailingControl(&m_window);
   std::string m_failure;
   int m_handled = 0;

@@ -54,7 +54,7 @@ TEST(WindowSystemLoss, KnowsQtsWordsForABrokenConnectionAndNoOthers) {
 TEST(WindowSystemLossDeathTest, TellsOneLineAndEndsTheProcessWhicheverThreadNoticesFirst) {
   const auto lose = [] {
     qInstallMessageHandler(nullptr);  // Qt's own, which writes to standard error
-    const TWindowSystemLoss watch("merovin: the one line");
+    const TWindowSystemLoss watch("merovin", "the one line");
     qWarning("unrelated");
     std::thread([] {
       qWarning("The X11 connection broke (error 1). Did the X11 server die?");
