@@ -5,13 +5,10 @@
 #include <utility>
 
 #include "QtMessageCapture.h"
-#include "QtMessageHook.h"
 
 namespace merovin {
 
 namespace {
-
-using THook = TQtMessageHook<TWindowSystemLoss>;
 
 std::string Named(const char* name, const char* value) {
   return value && *value ? std::string(name) + "=" + value : std::string(name) + " unset";
@@ -37,29 +34,16 @@ std::string WindowSystemLossText(const QString& platform, const char* display,
   return "lost the window system: the connection to " + peer + " broke";
 }
 
-TWindowSystemLoss::TWindowSystemLoss(std::string line)
-    : m_line(std::move(line)), m_before(THook::Install(*this)) {
-  m_previous = THook::Look().installed.previous;
+TWindowSystemLoss::TWindowSystemLoss(std::string line) : m_line(std::move(line)) {}
+
+bool TWindowSystemLoss::Picks(QtMsgType, const QMessageLogContext&, const QString& message) {
+  return IsWindowSystemLoss(message);
 }
 
-TWindowSystemLoss::~TWindowSystemLoss() {
-  THook::Uninstall(m_before);
-}
-
-void TWindowSystemLoss::Handle(QtMsgType type, const QMessageLogContext& context,
-                               const QString& message) {
-  auto [lock, installed] = THook::Look();
-  if (installed.owner && IsWindowSystemLoss(message)) {
-    // Under the lock: a second thread's notice waits until the process ends.
-    installed.owner->Tell(context, message);
-    return;
-  }
-  lock.unlock();
-  THook::PassOn(installed.previous, type, context, message);
-}
-
-void TWindowSystemLoss::Tell(const QMessageLogContext& context, const QString& message) {
-  PassToLcQt(m_previous, context, message);
+// The lock stays held: a second thread's notice waits until the process ends.
+void TWindowSystemLoss::Take(std::unique_lock<std::mutex>&, QtMessageHandler previous,
+                             const QMessageLogContext& context, const QString& message) {
+  PassToLcQt(previous, context, message);
   std::fprintf(stderr, "%s\n", m_line.c_str());
   std::fflush(stderr);
   std::_Exit(1);
