@@ -229,14 +229,26 @@ class OrcaDesktop(unittest.TestCase):
     def end_program(self):
         assert_ended_well(self, self.session, self.session.end())
 
+    def window_heard(self):
+        desktop.wait_for("the window heard", lambda: "Merovin frame." in self.orca.heard(),
+                         HEARD_TIMEOUT_SEC)
+
+    def step_x_from_the_start(self):
+        """Orca finds the window, Tab reaches the button and then X, and a step on X is heard with
+        the frame's new words."""
+        self.window_heard()
+        say = self.orca.after
+        say(["Tab"], self.window, "Default Position push button.")
+        say(["Tab"], self.window, *self.dial("X", 0, AT_START))
+        say(["Up"], self.window, "10", *announced("Axis frame", X_AT_10))
+
     def dial(self, letter, value, words):
         return [f"{letter} rotation dial {value}.", f"{value} degrees; {words}"]
 
 
 class ScreenReaderTest(OrcaDesktop):
     def test_tab_reaches_button_dials_and_view_and_a_dials_step_is_heard(self):
-        desktop.wait_for("the window heard", lambda: "Merovin frame." in self.orca.heard(),
-                         HEARD_TIMEOUT_SEC)
+        self.window_heard()
         say = self.orca.after
         say(["Tab"], self.window, "Default Position push button.")
         say(["Tab"], self.window, *self.dial("X", 0, AT_START))
@@ -254,8 +266,7 @@ class ScreenReaderTest(OrcaDesktop):
         say(["shift+Tab", "shift+Tab"], self.window, "Axis frame image.", AT_START)
 
     def test_a_reset_from_negative_angles_ends_at_0_on_every_dial(self):
-        desktop.wait_for("the window heard", lambda: "Merovin frame." in self.orca.heard(),
-                         HEARD_TIMEOUT_SEC)
+        self.window_heard()
         say = self.orca.after
         say(["Tab", "Tab"], self.window, *self.dial("X", 0, AT_START))
         say(["Left"], self.window, "-10", *announced("Axis frame", X_AT_MINUS_10))
@@ -277,12 +288,8 @@ class LateScreenReaderTest(OrcaDesktop):
     order = "bus, program, Orca"
 
     def test_started_later_it_hears_the_frame_once_each_turning_pauses_and_after_a_reset(self):
-        desktop.wait_for("the window heard", lambda: "Merovin frame." in self.orca.heard(),
-                         HEARD_TIMEOUT_SEC)
+        self.step_x_from_the_start()
         say = self.orca.after
-        say(["Tab"], self.window, "Default Position push button.")
-        say(["Tab"], self.window, *self.dial("X", 0, AT_START))
-        say(["Up"], self.window, "10", *announced("Axis frame", X_AT_10))
         # A burst of steps: numbers only, then the words once, after the last.
         said = say(["Down", "Down", "Down"], self.window,
                    "-20", *announced("Axis frame", X_AT_MINUS_20))
@@ -301,12 +308,7 @@ class LateBusScreenReaderTest(OrcaDesktop):
     order = "program, bus, Orca"
 
     def test_started_with_its_bus_later_it_finds_the_program_and_its_tab_stops(self):
-        desktop.wait_for("the window heard", lambda: "Merovin frame." in self.orca.heard(),
-                         HEARD_TIMEOUT_SEC)
-        say = self.orca.after
-        say(["Tab"], self.window, "Default Position push button.")
-        say(["Tab"], self.window, *self.dial("X", 0, AT_START))
-        say(["Up"], self.window, "10", *announced("Axis frame", X_AT_10))
+        self.step_x_from_the_start()
 
 
 if __name__ == "__main__":
