@@ -15,7 +15,7 @@ QString TAccessibleAxisFrame::Words(const TfrmMain& form) {
 }
 
 TAccessibleAxisFrame::TAccessibleAxisFrame(QWidget& view)
-    : QAccessibleWidget(&view, QAccessible::Graphic) {}
+    : QAccessibleWidget(&view, QAccessible::Graphic), TAccessibleShownText(view) {}
 
 QAccessibleInterface* TAccessibleAxisFrame::Create(const QString&, QObject* object) {
   auto* view = qobject_cast<QWidget*>(object);
@@ -49,6 +49,19 @@ QString TAccessibleAxisFrame::text(QAccessible::Text t) const {
     default:
       return QAccessibleWidget::text(t);
   }
+}
+
+void* TAccessibleAxisFrame::interface_cast(QAccessible::InterfaceType type) {
+  if (type == QAccessible::TextInterface)
+    return static_cast<QAccessibleTextInterface*>(this);
+  return QAccessibleWidget::interface_cast(type);
+}
+
+QString TAccessibleAxisFrame::ShownText() const {
+  const QString name = text(QAccessible::Name);
+  const QString words = text(QAccessible::Description);
+  // Without a view its name already says why.
+  return words.isEmpty() || words == name ? name : name + QStringLiteral(": ") + words;
 }
 
 }  // namespace merovin

@@ -2,13 +2,16 @@
 
 #include <QAccessibleWidget>
 
+#include "AccessibleShownText.h"
+
 namespace merovin {
 
 class TfrmMain;
 
 // The main form's 3D view as a screen reader sees it: a graphic named "Axis frame" whose
-// description says where each positive axis of Dummy1 points on the screen (AxisDirections).
-class TAccessibleAxisFrame : public QAccessibleWidget {
+// description says where each positive axis of Dummy1 points on the screen (AxisDirections). Its
+// text, for a review of the screen, is its name and those words.
+class TAccessibleAxisFrame : public QAccessibleWidget, public TAccessibleShownText {
  public:
   // The object name by which the view's widget is known.
   static constexpr const char* kViewName = "Viewport3D1";
@@ -30,6 +33,11 @@ class TAccessibleAxisFrame : public QAccessibleWidget {
   QAccessibleInterface* child(int) const override { return nullptr; }
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   QString text(QAccessible::Text t) const override;
+  using TAccessibleShownText::text;
+  void* interface_cast(QAccessible::InterfaceType type) override;
+
+ protected:
+  QString ShownText() const override;
 };
 
 }  // namespace merovin

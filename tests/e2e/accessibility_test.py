@@ -218,6 +218,24 @@ class AccessibilityTest(SessionTest):
         self.assertGreaterEqual(values, 1, heard)
         self.assertEqual(self.count(heard, DESCRIPTION_CHANGED, "Axis frame"), values, heard)
 
+    def test_a_review_of_the_screen_reads_the_values_and_the_words_where_they_show(self):
+        self.controls["X rotation"].queryValue().currentValue = 90
+        self.wait_for_value("X rotation", 90)
+        shown = [(self.axis_frame, f"Axis frame: {X_AT_90}"),
+                 (self.controls["X rotation"], "X rotation: 90 degrees"),
+                 (self.controls["Y rotation"], "Y rotation: 0 degrees")]
+        for node, text in shown:
+            with self.subTest(node.name):
+                node.clear_cache()
+                self.assertEqual(node.queryText().getText(0, -1), text)
+                # Where a review looks for it: over the node itself.
+                whole = node.queryComponent().getExtents(atspi.DESKTOP_COORDS)
+                self.assertEqual(tuple(node.queryText().getRangeExtents(
+                    0, len(text), atspi.DESKTOP_COORDS)), tuple(whole))
+        # The button shows its name, which a review reads without a text of its own.
+        with self.assertRaises(NotImplementedError):
+            self.controls["Default Position"].queryText()
+
     def test_a_value_written_through_the_interface_turns_the_frame_as_a_pointer_would(self):
         for name, written, read_back, changes, description in VALUES_WRITTEN:
             with self.subTest(f"{name} = {written}"):

@@ -6,6 +6,7 @@ Usage: /usr/bin/python3 screen_reader_test.py PATH_TO_MEROVIN [ScreenReaderTest.
 """
 
 import contextlib
+import json
 import os
 import re
 import shutil
@@ -26,8 +27,15 @@ from merovin import Session, assert_ended_well, view_area
 START_TIMEOUT_SEC = 30
 # Qt holds each key until Orca's registry has seen it, or until D-Bus gives up after 25 s.
 HEARD_TIMEOUT_SEC = 40
-# Orca says a key's name as it echoes it, with a space after the name.
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{'")
+# What Orca speaks, and how it logs it: a key's name as it echoes it, with a space before its
+# voice; anything else with its voice, or a list of voices, straight after it.
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'( ?)\[?\{'")
+# Speech on, as a person has it, but without a speech server to start: Orca logs what it would
+# say, including what it says as messages (flat review, "Screen reader on."), which it drops
+# while its speech is off.
+SPEECH_WITHOUT_SERVER = {"general": {"speechServerFactory": "none", "speechFactoryModules": []},
+                         "profiles": {"default": {"profile": ["Default", "default"]}},
+                         "pronunciations": {}, "keybindings": {}}
 
 AT_START = ("+X right, at 0, flat; +Y down and away, at -90, 20 away; "
             "+Z away and up, at 90, 70 away.")
@@ -55,8 +63,10 @@ class Orca:
         master, self._slave = os.openpty()
         self._reader = threading.Thread(target=self._read, args=(master,), daemon=True)
         self._reader.start()
+        prefs_dir.mkdir(parents=True, exist_ok=True)
+        (prefs_dir / "user-settings.conf").write_text(json.dumps(SPEECH_WITHOUT_SERVER))
         self.process = subprocess.Popen(
-            ["orca", "--user-prefs", str(prefs_dir), "--disable", "speech,braille",
+            ["orca", "--user-prefs", str(prefs_dir), "--disable", "braille",
              "--debug-file", os.ttyname(self._slave)],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
             preexec_fn=desktop.die_with_parent)
@@ -79,7 +89,7 @@ class Orca:
                     self._lines.append(text)
                     spoken = SPOKEN.search(text)
                     # Key echo ("tab ") is left out: what a key does is what is asserted.
-                    if spoken and not spoken.group(1).endswith(" "):
+                    if spoken and not spoken.group(2):
                         self._heard.append(spoken.group(1))
         os.close(fd)
 
@@ -281,6 +291,26 @@ class ScreenReaderTest(OrcaDesktop):
         for letter in "XYZ":
             say(["Tab"], self.window, *self.dial(letter, 0, AT_START))
         say(["Tab"], self.window, "Axis frame image.", AT_START)
+
+
+class FlatReviewTest(OrcaDesktop):
+    """Orca's flat review, by the keypad of its desktop layout with Num Lock off (KP_8 is KP_Up):
+    the screen line by line, as it shows."""
+
+    def test_flat_review_reads_the_dials_values_and_the_frames_words_where_they_show(self):
+        self.step_x_from_the_start()
+        say = self.orca.after
+        bar = "X rotation: 10 degrees Y rotation: 0 degrees Z rotation: 0 degrees Default Position"
+        say(["KP_Up"], self.window, bar)
+        say(["KP_Home"], self.window, f"Axis frame: {X_AT_10[:-1]}")
+        say(["KP_Prior"], self.window, bar)
+        # Word by word along the bar: the dial's value is a word of its own.
+        say(["KP_Begin"], self.window, "X ")
+        say(["KP_Right", "KP_Right"], self.window, "rotation: ", "10 ")
+        # Read as it stands when asked: a turn shows at the next reading.
+        say(["Home"], self.window, "0", *announced("Axis frame", AT_START))
+        say(["KP_Up"], self.window, bar.replace("X rotation: 10", "X rotation: 0"))
+        say(["KP_Home"], self.window, f"Axis frame: {AT_START[:-1]}")
 
 
 class LateScreenReaderTest(OrcaDesktop):
