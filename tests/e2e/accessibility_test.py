@@ -281,6 +281,8 @@ class AssistedDesktop(unittest.TestCase):
              ("Axis frame", (0, 0, VIEW_WIDTH, VIEW_HEIGHT))]
     # Far fewer than the button's ring changes (two rings round it, 680 pixels).
     MARK_PIXELS = 100
+    # The button's ring changes a colour channel by 51 to 56 at its strongest, at scales 1 to 2.
+    MARK_CONTRAST = 45
 
     def setUp(self):
         env = {k: v for k, v in os.environ.items() if k != "QT_LINUX_ACCESSIBILITY_ALWAYS_ON"}
@@ -302,7 +304,7 @@ class AssistedDesktop(unittest.TestCase):
 
     def assert_each_tab_stop_marked_alone(self):
         """Tab from stop to stop: each changes at least MARK_PIXELS logical pixels' worth, all within
-        its own rectangle."""
+        its own rectangle, and some as strongly as the button's ring."""
         set_status("IsEnabled", True)
         desktop.wait_for("the view focusable", lambda: self.focusable([self.frame[0]]) == [True],
                          self.timeout_sec)
@@ -331,6 +333,10 @@ class AssistedDesktop(unittest.TestCase):
                 self.assertEqual(outside[:5], [], f"{len(outside)} pixels outside {name}")
                 # A ring of lines as wide as a logical pixel grows with the scale along and across.
                 self.assertGreaterEqual(len(changed), self.MARK_PIXELS * self.scale ** 2, name)
+                strongest = max(max(abs(a - b) for a, b in zip(unfocused.pixel(*p),
+                                                               marked.pixel(*p)))
+                                for p in changed)
+                self.assertGreaterEqual(strongest, self.MARK_CONTRAST, name)
 
 
 class DesktopStatusTest(AssistedDesktop):
