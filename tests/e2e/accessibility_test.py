@@ -303,8 +303,8 @@ class AssistedDesktop(unittest.TestCase):
         return [stop.getState().contains(atspi.STATE_FOCUSABLE) for stop in stops]
 
     def assert_each_tab_stop_marked_alone(self):
-        """Tab from stop to stop: each changes at least MARK_PIXELS logical pixels' worth, all within
-        its own rectangle, and some as strongly as the button's ring."""
+        """Tab from stop to stop: each changes at least MARK_PIXELS logical pixels' worth, all
+        within its own rectangle, and some as strongly as the button's ring."""
         set_status("IsEnabled", True)
         desktop.wait_for("the view focusable", lambda: self.focusable([self.frame[0]]) == [True],
                          self.timeout_sec)
