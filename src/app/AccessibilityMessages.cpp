@@ -8,8 +8,6 @@ namespace merovin {
 
 namespace {
 
-using THook = TQtMessageHook<TAccessibilityMessages>;
-
 constexpr char kAccessibilityCategories[] = "qt.accessibility";
 
 }  // namespace
@@ -23,21 +21,16 @@ bool IsAccessibilityMessage(const char* category, const QString& message) {
          message.startsWith(QLatin1String("Could not find Accessibility DBus address"));
 }
 
-TAccessibilityMessages::TAccessibilityMessages() : m_before(THook::Install(*this)) {}
-
-TAccessibilityMessages::~TAccessibilityMessages() {
-  THook::Uninstall(m_before);
+bool TAccessibilityMessages::Picks(QtMsgType type, const QMessageLogContext& context,
+                                   const QString& message) {
+  // Qt aborts after a fatal message: that one is seen where it always was.
+  return type != QtFatalMsg && IsAccessibilityMessage(context.category, message);
 }
 
-void TAccessibilityMessages::Handle(QtMsgType type, const QMessageLogContext& context,
-                                    const QString& message) {
-  auto [lock, installed] = THook::Look();
+void TAccessibilityMessages::Take(std::unique_lock<std::mutex>& lock, QtMessageHandler previous,
+                                  const QMessageLogContext& context, const QString& message) {
   lock.unlock();
-  if (installed.owner && type != QtFatalMsg && IsAccessibilityMessage(context.category, message)) {
-    PassToLcQt(installed.previous, context, message);
-    return;
-  }
-  THook::PassOn(installed.previous, type, context, message);
+  PassToLcQt(previous, context, message);
 }
 
 }  // namespace merovin

@@ -2,8 +2,9 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <mutex>
 
-#include "QtMessageHook.h"
+#include "QtMessageFilter.h"
 
 namespace merovin {
 
@@ -13,16 +14,15 @@ namespace merovin {
 // other message passes on unchanged. Make it after the application object's start.
 class TAccessibilityMessages {
  public:
-  TAccessibilityMessages();
-  ~TAccessibilityMessages();
-  TAccessibilityMessages(const TAccessibilityMessages&) = delete;
-  TAccessibilityMessages& operator=(const TAccessibilityMessages&) = delete;
+  TAccessibilityMessages() = default;
 
  private:
-  friend class TQtMessageHook<TAccessibilityMessages>;
-  static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message);
+  friend class TQtMessageFilter<TAccessibilityMessages>;
+  static bool Picks(QtMsgType type, const QMessageLogContext& context, const QString& message);
+  void Take(std::unique_lock<std::mutex>& lock, QtMessageHandler previous,
+            const QMessageLogContext& context, const QString& message);
 
-  TQtMessageHook<TAccessibilityMessages>::TInstalled m_before;
+  TQtMessageFilter<TAccessibilityMessages> m_filter{*this};
 };
 
 // Qt's words, or its category, for a message of its accessibility bridge.

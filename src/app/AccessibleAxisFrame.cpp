@@ -17,7 +17,9 @@ TAccessibleAxisFrame& TAccessibleAxisFrame::Install(const TSubject& subject) {
 }
 
 TAccessibleAxisFrame::TAccessibleAxisFrame(const TSubject& subject)
-    : QAccessibleWidget(subject.View, QAccessible::Graphic), m_subject(subject) {}
+    : QAccessibleWidget(subject.View, QAccessible::Graphic),
+      TAccessibleShownText(*subject.View),
+      m_subject(subject) {}
 
 QString TAccessibleAxisFrame::Words() const {
   if (!m_subject.View->DeviceAvailable())
@@ -45,6 +47,19 @@ QString TAccessibleAxisFrame::text(QAccessible::Text t) const {
     default:
       return QAccessibleWidget::text(t);
   }
+}
+
+void* TAccessibleAxisFrame::interface_cast(QAccessible::InterfaceType type) {
+  if (type == QAccessible::TextInterface)
+    return static_cast<QAccessibleTextInterface*>(this);
+  return QAccessibleWidget::interface_cast(type);
+}
+
+QString TAccessibleAxisFrame::ShownText() const {
+  const QString name = text(QAccessible::Name);
+  const QString words = text(QAccessible::Description);
+  // Without a view its name already says why.
+  return words.isEmpty() || words == name ? name : name + QStringLiteral(": ") + words;
 }
 
 }  // namespace merovin

@@ -3,6 +3,8 @@
 #include <QAccessibleWidget>
 #include <array>
 
+#include "AccessibleShownText.h"
+
 namespace merovin {
 
 class TArcDial;
@@ -11,8 +13,9 @@ class TRenderedView;
 
 // A 3D view of an axis frame as a screen reader sees it: a graphic named "Axis frame" whose
 // description says where each positive axis of the frame's node points on the screen
-// (AxisDirections); where the view cannot draw, both say why.
-class TAccessibleAxisFrame : public QAccessibleWidget {
+// (AxisDirections); where the view cannot draw, both say why. Its text, for a review of the
+// screen, is its name and those words.
+class TAccessibleAxisFrame : public QAccessibleWidget, public TAccessibleShownText {
  public:
   // What the view shows, and the dials that turn it; each must outlive the view's interface.
   struct TSubject {
@@ -37,6 +40,11 @@ class TAccessibleAxisFrame : public QAccessibleWidget {
   QAccessibleInterface* child(int) const override { return nullptr; }
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   QString text(QAccessible::Text t) const override;
+  using TAccessibleShownText::text;
+  void* interface_cast(QAccessible::InterfaceType type) override;
+
+ protected:
+  QString ShownText() const override;
 
  private:
   explicit TAccessibleAxisFrame(const TSubject& subject);

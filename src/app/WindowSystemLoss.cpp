@@ -5,13 +5,10 @@
 
 #include "ProgramLine.h"
 #include "QtMessageCapture.h"
-#include "QtMessageHook.h"
 
 namespace merovin {
 
 namespace {
-
-using THook = TQtMessageHook<TWindowSystemLoss>;
 
 std::string Named(const char* name, const char* value) {
   return value && *value ? std::string(name) + "=" + value : std::string(name) + " unset";
@@ -38,28 +35,16 @@ std::string WindowSystemLossText(const QString& platform, const char* display,
 }
 
 TWindowSystemLoss::TWindowSystemLoss(std::string program, std::string line)
-    : m_program(std::move(program)), m_line(std::move(line)), m_before(THook::Install(*this)) {
-  m_previous = THook::Look().installed.previous;
+    : m_program(std::move(program)), m_line(std::move(line)) {}
+
+bool TWindowSystemLoss::Picks(QtMsgType, const QMessageLogContext&, const QString& message) {
+  return IsWindowSystemLoss(message);
 }
 
-TWindowSystemLoss::~TWindowSystemLoss() {
-  THook::Uninstall(m_before);
-}
-
-void TWindowSystemLoss::Handle(QtMsgType type, const QMessageLogContext& context,
-                               const QString& message) {
-  auto [lock, installed] = THook::Look();
-  if (installed.owner && IsWindowSystemLoss(message)) {
-    // Under the lock: a second thread's notice waits until the process ends.
-    installed.owner->Tell(context, message);
-    return;
-  }
-  lock.unlock();
-  THook::PassOn(installed.previous, type, context, message);
-}
-
-void TWindowSystemLoss::Tell(const QMessageLogContext& context, const QString& message) {
-  PassToLcQt(m_previous, context, message);
+// The lock stays held: a second thread's notice waits until the process ends.
+void TWindowSystemLoss::Take(std::unique_lock<std::mutex>&, QtMessageHandler previous,
+                             const QMessageLogContext& context, const QString& message) {
+  PassToLcQt(previous, context, message);
   TellLine(m_program, m_line);
   std::_Exit(1);
 }

@@ -2,9 +2,10 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <mutex>
 #include <string>
 
-#include "QtMessageHook.h"
+#include "QtMessageFilter.h"
 
 namespace merovin {
 
@@ -18,19 +19,16 @@ class TWindowSystemLoss {
  public:
   // The line to tell as `program`'s, e.g. "lost the window system: ...".
   TWindowSystemLoss(std::string program, std::string line);
-  ~TWindowSystemLoss();
-  TWindowSystemLoss(const TWindowSystemLoss&) = delete;
-  TWindowSystemLoss& operator=(const TWindowSystemLoss&) = delete;
 
  private:
-  friend class TQtMessageHook<TWindowSystemLoss>;
-  static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message);
-  [[noreturn]] void Tell(const QMessageLogContext& context, const QString& message);
+  friend class TQtMessageFilter<TWindowSystemLoss>;
+  static bool Picks(QtMsgType type, const QMessageLogContext& context, const QString& message);
+  [[noreturn]] void Take(std::unique_lock<std::mutex>& lock, QtMessageHandler previous,
+                         const QMessageLogContext& context, const QString& message);
 
   std::string m_program;
   std::string m_line;
-  TQtMessageHook<TWindowSystemLoss>::TInstalled m_before;
-  QtMessageHandler m_previous = nullptr;
+  TQtMessageFilter<TWindowSystemLoss> m_filter{*this};
 };
 
 // Qt's words, in its xcb and Wayland plugins, for a connection to the window system that broke.

@@ -8,11 +8,13 @@
 namespace merovin {
 
 TAccessibleArcDial::TAccessibleArcDial(TArcDial& dial)
-    : QAccessibleWidget(&dial, QAccessible::Dial), m_dial(dial) {}
+    : QAccessibleWidget(&dial, QAccessible::Dial), TAccessibleShownText(dial), m_dial(dial) {}
 
 void* TAccessibleArcDial::interface_cast(QAccessible::InterfaceType type) {
   if (type == QAccessible::ValueInterface)
     return static_cast<QAccessibleValueInterface*>(this);
+  if (type == QAccessible::TextInterface)
+    return static_cast<QAccessibleTextInterface*>(this);
   return QAccessibleWidget::interface_cast(type);
 }
 
@@ -39,6 +41,11 @@ QVariant TAccessibleArcDial::minimumValue() const {
 
 QVariant TAccessibleArcDial::minimumStepSize() const {
   return static_cast<double>(m_dial.Frequency());
+}
+
+QString TAccessibleArcDial::ShownText() const {
+  return QAccessibleWidget::text(QAccessible::Name) + QStringLiteral(": ") +
+         m_dial.AccessibleValueText();
 }
 
 }  // namespace merovin

@@ -3,13 +3,18 @@
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
 
+#include "AccessibleShownText.h"
+
 namespace merovin {
 
 class TArcDial;
 
 // A dial as a screen reader sees it: named by the dial's accessible name, its value in degrees
 // from -180 to 180 in steps of its Frequency. Its letter is part of it, not a node of its own.
-class TAccessibleArcDial : public QAccessibleWidget, public QAccessibleValueInterface {
+// Its text, for a review of the screen, is its name and value: "X rotation: 10 degrees".
+class TAccessibleArcDial : public QAccessibleWidget,
+                           public QAccessibleValueInterface,
+                           public TAccessibleShownText {
  public:
   explicit TAccessibleArcDial(TArcDial& dial);
 
@@ -25,6 +30,9 @@ class TAccessibleArcDial : public QAccessibleWidget, public QAccessibleValueInte
   QVariant maximumValue() const override;
   QVariant minimumValue() const override;
   QVariant minimumStepSize() const override;
+
+ protected:
+  QString ShownText() const override;
 
  private:
   TArcDial& m_dial;

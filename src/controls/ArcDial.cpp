@@ -64,8 +64,12 @@ void TArcDial::SetAccessibleRemark(const QString& remark) {
   DescribeValue();
 }
 
+QString TArcDial::AccessibleValueText() const {
+  return QString("%1 degrees").arg(static_cast<double>(AccessibleValue()));
+}
+
 void TArcDial::DescribeValue() {
-  QString description = QString("%1 degrees").arg(static_cast<double>(AccessibleValue()));
+  QString description = AccessibleValueText();
   if (!m_remark.isEmpty())
     description += "; " + m_remark;
   setAccessibleDescription(description);

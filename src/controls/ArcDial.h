@@ -28,6 +28,8 @@ class TArcDial : public THoverControl, public TDialValue {
   void SetAccessibleRemark(const QString& remark);
   // Value as a screen reader hears it: a stored -0 reads 0.
   float AccessibleValue() const { return Value() == 0 ? 0.0f : Value(); }
+  // The same in words, e.g. "10 degrees".
+  QString AccessibleValueText() const;
 
   // Turns the dial that many Frequency steps further (back when negative), one step at a time
   // as a pointer going round would: past 180 comes -170.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QAccessibleTextInterface>
 #include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QMetaEnum>
@@ -99,6 +100,22 @@ TEST_F(MainFormAccessibility, TheViewsDescriptionFollowsTheFrameThroughEachTurnI
     EXPECT_EQ(form.Dummy1->Quaternion(), kIdentityQuaternion);
     EXPECT_EQ(Description(), kAtStart);
   }
+}
+
+TEST_F(MainFormAccessibility, AReviewOfTheScreenReadsTheViewsNameAndTheFramesWordsOverTheView) {
+  QAccessibleTextInterface* shown = View()->textInterface();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->text(0, -1), QString("Axis frame: ") + kAtStart);
+  Write(form.ArcDial_X, 90);
+  EXPECT_EQ(shown->text(0, -1),
+            "Axis frame: +X right, at 0, flat; +Y away and up, at 90, 70 away; +Z up and toward "
+            "you, at 90, 20 toward you");
+  const QWidget& view = *form.Viewport3D1;
+  EXPECT_EQ(shown->characterRect(0), QRect(view.mapToGlobal(QPoint(0, 0)), view.size()));
+  // The dials beside it read their own values, not the frame's words.
+  EXPECT_EQ(Accessible(form.ArcDial_X)->textInterface()->text(0, -1), "X rotation: 90 degrees");
+  EXPECT_EQ(Accessible(form.ArcDial_Y)->textInterface()->text(0, -1), "Y rotation: 0 degrees");
+  Write(form.ArcDial_X, 0);
 }
 
 TEST_F(MainFormAccessibility, TheButtonsPressActionResetsTheFrameAsAClickDoes) {

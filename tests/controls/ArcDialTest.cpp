@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QAccessibleTextInterface>
 #include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QTest>
@@ -340,6 +341,43 @@ TEST_F(DialFixture, IsADialToAScreenReaderWithItsLetterFoldedIn) {
   EXPECT_EQ(accessible->childCount(), 0);
   EXPECT_EQ(accessible->child(0), nullptr);
   EXPECT_FALSE(accessible->state().focusable);
+}
+
+struct ShownTextCase {
+  int start;
+  int end;
+  const char* text;
+};
+
+TEST_F(DialFixture, AReviewOfTheScreenReadsItsNameAndValueOverTheWholeDial) {
+  dial->SetAccessibleName("X rotation");
+  dial->SetValue(-10);
+  QAccessibleTextInterface* shown = QAccessible::queryAccessibleInterface(dial)->textInterface();
+  ASSERT_NE(shown, nullptr);
+  // As AT-SPI asks for it: -1 is the end; offsets outside the text give what lies inside.
+  const ShownTextCase cases[] = {{0, -1, "X rotation: -10 degrees"},
+                                 {12, 15, "-10"},
+                                 {-3, 1, "X"},
+                                 {16, 100, "degrees"},
+                                 {15, 12, ""},
+                                 {40, -1, ""}};
+  for (const auto& c : cases)
+    EXPECT_EQ(shown->text(c.start, c.end), c.text) << c.start << " to " << c.end;
+  EXPECT_EQ(shown->characterCount(), 23);
+
+  // Each character covers the dial on the screen, so a review finds it on the dial's line.
+  const QRect onScreen(dial->mapToGlobal(QPoint(0, 0)), dial->size());
+  for (const int offset : {0, 22})
+    EXPECT_EQ(shown->characterRect(offset), onScreen) << offset;
+  EXPECT_EQ(shown->characterRect(23), QRect());
+  EXPECT_EQ(shown->offsetAtPoint(onScreen.center()), 0);
+  EXPECT_EQ(shown->offsetAtPoint(onScreen.topRight() + QPoint(1, 0)), -1);
+
+  // Read anew at each question: a turn, or a stored -0, shows at once.
+  dial->SetValue(-1);
+  dial->SetValue(0);
+  EXPECT_EQ(shown->text(0, -1), "X rotation: 0 degrees");
+  EXPECT_EQ(shown->selectionCount(), 0);
 }
 
 TEST_F(DialFixture, ItsValueInterfaceTellsTheValueAndItsRangeInDegrees) {

@@ -5,6 +5,7 @@ Usage: /usr/bin/python3 accessibility_test.py PATH_TO_MEROVIN [AccessibilityTest
 (the system interpreter: python3-pyatspi is a Debian package)
 """
 
+import math
 import os
 import subprocess
 import sys
@@ -218,6 +219,24 @@ class AccessibilityTest(SessionTest):
         self.assertGreaterEqual(values, 1, heard)
         self.assertEqual(self.count(heard, DESCRIPTION_CHANGED, "Axis frame"), values, heard)
 
+    def test_a_review_of_the_screen_reads_the_values_and_the_words_where_they_show(self):
+        self.controls["X rotation"].queryValue().currentValue = 90
+        self.wait_for_value("X rotation", 90)
+        shown = [(self.axis_frame, f"Axis frame: {X_AT_90}"),
+                 (self.controls["X rotation"], "X rotation: 90 degrees"),
+                 (self.controls["Y rotation"], "Y rotation: 0 degrees")]
+        for node, text in shown:
+            with self.subTest(node.name):
+                node.clear_cache()
+                self.assertEqual(node.queryText().getText(0, -1), text)
+                # Where a review looks for it: over the node itself.
+                whole = node.queryComponent().getExtents(atspi.DESKTOP_COORDS)
+                self.assertEqual(tuple(node.queryText().getRangeExtents(
+                    0, len(text), atspi.DESKTOP_COORDS)), tuple(whole))
+        # The button shows its name, which a review reads without a text of its own.
+        with self.assertRaises(NotImplementedError):
+            self.controls["Default Position"].queryText()
+
     def test_a_value_written_through_the_interface_turns_the_frame_as_a_pointer_would(self):
         for name, written, read_back, changes, description in VALUES_WRITTEN:
             with self.subTest(f"{name} = {written}"):
@@ -242,13 +261,14 @@ def set_status(switch, on):
                    check=True, capture_output=True)
 
 
-class DesktopStatusTest(unittest.TestCase):
+class AssistedDesktop(unittest.TestCase):
     """The program started while the desktop says no assistive technology is on, without being
     asked to take Qt's accessibility as always on: it is on the accessibility bus all the same,
     and the dials and the view take Tab exactly while the desktop's status says one is on."""
 
     binary = None
     timeout_sec = 10
+    scale = 1  # QT_SCALE_FACTOR
     # (switch turned, to, the dials and the view take the focus). The bus launcher turns IsEnabled
     # on with ScreenReaderEnabled and leaves it on after.
     TURNS = [("ScreenReaderEnabled", True, True), ("ScreenReaderEnabled", False, True),
@@ -261,9 +281,12 @@ class DesktopStatusTest(unittest.TestCase):
              ("Axis frame", (0, 0, VIEW_WIDTH, VIEW_HEIGHT))]
     # Far fewer than the button's ring changes (two rings round it, 680 pixels).
     MARK_PIXELS = 100
+    # The button's ring changes a colour channel by 51 to 56 at its strongest, at scales 1 to 2.
+    MARK_CONTRAST = 45
 
     def setUp(self):
         env = {k: v for k, v in os.environ.items() if k != "QT_LINUX_ACCESSIBILITY_ALWAYS_ON"}
+        env["QT_SCALE_FACTOR"] = str(self.scale)
         self.display = desktop.Display()
         self.addCleanup(self.display.close)
         run = running(self, self.binary, self.display, env)
@@ -279,6 +302,44 @@ class DesktopStatusTest(unittest.TestCase):
             stop.clear_cache()
         return [stop.getState().contains(atspi.STATE_FOCUSABLE) for stop in stops]
 
+    def assert_each_tab_stop_marked_alone(self):
+        """Tab from stop to stop: each changes at least MARK_PIXELS logical pixels' worth, all
+        within its own rectangle, and some as strongly as the button's ring."""
+        set_status("IsEnabled", True)
+        desktop.wait_for("the view focusable", lambda: self.focusable([self.frame[0]]) == [True],
+                         self.timeout_sec)
+        window = self.session.window
+        # No window manager gives focus: a click on the bar's empty right end, which shows no
+        # hover and does nothing, makes the window take keys.
+        window.move_pointer(round((VIEW_WIDTH - 20) * self.scale),
+                            round((VIEW_HEIGHT + 25) * self.scale))
+        desktop.xdotool("click", 1)
+        unfocused = window.wait_for_settled("the window without a focused stop",
+                                            lambda image: True, self.timeout_sec)
+        for name, logical in self.STOPS:
+            # In device pixels: the logical rectangle's edges may fall within a device pixel.
+            x, y = (math.floor(v * self.scale) for v in logical[:2])
+            width, height = (math.ceil((v + size) * self.scale) - start for v, size, start in
+                             zip(logical[:2], logical[2:], (x, y)))
+            with self.subTest(name):
+                window.keys("Tab")
+                marked = window.wait_for_settled(
+                    f"{name} marked", lambda image: image != unfocused, self.timeout_sec)
+                changed = [(px, py) for py in range(unfocused.height)
+                           for px in range(unfocused.width)
+                           if unfocused.pixel(px, py) != marked.pixel(px, py)]
+                outside = [p for p in changed
+                           if not (x <= p[0] < x + width and y <= p[1] < y + height)]
+                self.assertEqual(outside[:5], [], f"{len(outside)} pixels outside {name}")
+                # A ring of lines as wide as a logical pixel grows with the scale along and across.
+                self.assertGreaterEqual(len(changed), self.MARK_PIXELS * self.scale ** 2, name)
+                strongest = max(max(abs(a - b) for a, b in zip(unfocused.pixel(*p),
+                                                               marked.pixel(*p)))
+                                for p in changed)
+                self.assertGreaterEqual(strongest, self.MARK_CONTRAST, name)
+
+
+class DesktopStatusTest(AssistedDesktop):
     def test_the_dials_and_the_view_take_the_focus_while_the_desktop_says_so(self):
         stops = [self.frame[0],
                  *(child for child in self.frame[1] if child.name != "Default Position")]
@@ -291,28 +352,15 @@ class DesktopStatusTest(unittest.TestCase):
                                  self.timeout_sec)
 
     def test_each_tab_stop_shows_its_focus_mark_and_nothing_else_changes(self):
-        set_status("IsEnabled", True)
-        desktop.wait_for("the view focusable", lambda: self.focusable([self.frame[0]]) == [True],
-                         self.timeout_sec)
-        window = self.session.window
-        # No window manager gives focus: a click on the bar's empty right end, which shows no
-        # hover and does nothing, makes the window take keys.
-        window.move_pointer(VIEW_WIDTH - 20, VIEW_HEIGHT + 25)
-        desktop.xdotool("click", 1)
-        unfocused = window.wait_for_settled("the window without a focused stop",
-                                            lambda image: True, self.timeout_sec)
-        for name, (x, y, width, height) in self.STOPS:
-            with self.subTest(name):
-                window.keys("Tab")
-                marked = window.wait_for_settled(
-                    f"{name} marked", lambda image: image != unfocused, self.timeout_sec)
-                changed = [(px, py) for py in range(unfocused.height)
-                           for px in range(unfocused.width)
-                           if unfocused.pixel(px, py) != marked.pixel(px, py)]
-                outside = [p for p in changed
-                           if not (x <= p[0] < x + width and y <= p[1] < y + height)]
-                self.assertEqual(outside[:5], [], f"{len(outside)} pixels outside {name}")
-                self.assertGreaterEqual(len(changed), self.MARK_PIXELS, name)
+        self.assert_each_tab_stop_marked_alone()
+
+
+class ScaledFocusMarkTest(AssistedDesktop):
+    """Where a logical pixel is a fraction of device pixels, the rings are drawn as plainly."""
+    scale = 1.5
+
+    def test_at_one_and_a_half_device_pixels_each_tab_stop_shows_its_focus_mark_alone(self):
+        self.assert_each_tab_stop_marked_alone()
 
 
 class NoOpenGLAccessibilityTest(unittest.TestCase):
@@ -345,7 +393,7 @@ class NoOpenGLAccessibilityTest(unittest.TestCase):
 if __name__ == "__main__":
     if len(sys.argv) < 2:
         sys.exit(__doc__)
-    AccessibilityTest.binary = NoOpenGLAccessibilityTest.binary = DesktopStatusTest.binary = \
+    AccessibilityTest.binary = NoOpenGLAccessibilityTest.binary = AssistedDesktop.binary = \
         sys.argv[1]
     buses = AccessibilityBuses()
     try:

@@ -6,6 +6,7 @@ Usage: /usr/bin/python3 screen_reader_test.py PATH_TO_MEROVIN [ScreenReaderTest.
 """
 
 import contextlib
+import json
 import os
 import re
 import shutil
@@ -26,8 +27,15 @@ from merovin import Session, assert_ended_well, view_area
 START_TIMEOUT_SEC = 30
 # Qt holds each key until Orca's registry has seen it, or until D-Bus gives up after 25 s.
 HEARD_TIMEOUT_SEC = 40
-# Orca says a key's name as it echoes it, with a space after the name.
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{'")
+# What Orca speaks, and how it logs it: a key's name as it echoes it, with a space before its
+# voice; anything else with its voice, or a list of voices, straight after it.
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'( ?)\[?\{'")
+# Speech on, as a person has it, but without a speech server to start: Orca logs what it would
+# say, including what it says as messages (flat review, "Screen reader on."), which it drops
+# while its speech is off.
+SPEECH_WITHOUT_SERVER = {"general": {"speechServerFactory": "none", "speechFactoryModules": []},
+                         "profiles": {"default": {"profile": ["Default", "default"]}},
+                         "pronunciations": {}, "keybindings": {}}
 
 AT_START = ("+X right, at 0, flat; +Y down and away, at -90, 20 away; "
             "+Z away and up, at 90, 70 away.")
@@ -55,8 +63,10 @@ class Orca:
         master, self._slave = os.openpty()
         self._reader = threading.Thread(target=self._read, args=(master,), daemon=True)
         self._reader.start()
+        prefs_dir.mkdir(parents=True, exist_ok=True)
+        (prefs_dir / "user-settings.conf").write_text(json.dumps(SPEECH_WITHOUT_SERVER))
         self.process = subprocess.Popen(
-            ["orca", "--user-prefs", str(prefs_dir), "--disable", "speech,braille",
+            ["orca", "--user-prefs", str(prefs_dir), "--disable", "braille",
              "--debug-file", os.ttyname(self._slave)],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
             preexec_fn=desktop.die_with_parent)
@@ -79,7 +89,7 @@ class Orca:
                     self._lines.append(text)
                     spoken = SPOKEN.search(text)
                     # Key echo ("tab ") is left out: what a key does is what is asserted.
-                    if spoken and not spoken.group(1).endswith(" "):
+                    if spoken and not spoken.group(2):
                         self._heard.append(spoken.group(1))
         os.close(fd)
 
@@ -229,14 +239,26 @@ class OrcaDesktop(unittest.TestCase):
     def end_program(self):
         assert_ended_well(self, self.session, self.session.end())
 
+    def window_heard(self):
+        desktop.wait_for("the window heard", lambda: "Merovin frame." in self.orca.heard(),
+                         HEARD_TIMEOUT_SEC)
+
+    def step_x_from_the_start(self):
+        """Orca finds the window, Tab reaches the button and then X, and a step on X is heard with
+        the frame's new words."""
+        self.window_heard()
+        say = self.orca.after
+        say(["Tab"], self.window, "Default Position push button.")
+        say(["Tab"], self.window, *self.dial("X", 0, AT_START))
+        say(["Up"], self.window, "10", *announced("Axis frame", X_AT_10))
+
     def dial(self, letter, value, words):
         return [f"{letter} rotation dial {value}.", f"{value} degrees; {words}"]
 
 
 class ScreenReaderTest(OrcaDesktop):
     def test_tab_reaches_button_dials_and_view_and_a_dials_step_is_heard(self):
-        desktop.wait_for("the window heard", lambda: "Merovin frame." in self.orca.heard(),
-                         HEARD_TIMEOUT_SEC)
+        self.window_heard()
         say = self.orca.after
         say(["Tab"], self.window, "Default Position push button.")
         say(["Tab"], self.window, *self.dial("X", 0, AT_START))
@@ -254,8 +276,7 @@ class ScreenReaderTest(OrcaDesktop):
         say(["shift+Tab", "shift+Tab"], self.window, "Axis frame image.", AT_START)
 
     def test_a_reset_from_negative_angles_ends_at_0_on_every_dial(self):
-        desktop.wait_for("the window heard", lambda: "Merovin frame." in self.orca.heard(),
-                         HEARD_TIMEOUT_SEC)
+        self.window_heard()
         say = self.orca.after
         say(["Tab", "Tab"], self.window, *self.dial("X", 0, AT_START))
         say(["Left"], self.window, "-10", *announced("Axis frame", X_AT_MINUS_10))
@@ -272,17 +293,33 @@ class ScreenReaderTest(OrcaDesktop):
         say(["Tab"], self.window, "Axis frame image.", AT_START)
 
 
+class FlatReviewTest(OrcaDesktop):
+    """Orca's flat review, by the keypad of its desktop layout with Num Lock off (KP_8 is KP_Up):
+    the screen line by line, as it shows."""
+
+    def test_flat_review_reads_the_dials_values_and_the_frames_words_where_they_show(self):
+        self.step_x_from_the_start()
+        say = self.orca.after
+        bar = "X rotation: 10 degrees Y rotation: 0 degrees Z rotation: 0 degrees Default Position"
+        say(["KP_Up"], self.window, bar)
+        say(["KP_Home"], self.window, f"Axis frame: {X_AT_10[:-1]}")
+        say(["KP_Prior"], self.window, bar)
+        # Word by word along the bar: the dial's value is a word of its own.
+        say(["KP_Begin"], self.window, "X ")
+        say(["KP_Right", "KP_Right"], self.window, "rotation: ", "10 ")
+        # Read as it stands when asked: a turn shows at the next reading.
+        say(["Home"], self.window, "0", *announced("Axis frame", AT_START))
+        say(["KP_Up"], self.window, bar.replace("X rotation: 10", "X rotation: 0"))
+        say(["KP_Home"], self.window, f"Axis frame: {AT_START[:-1]}")
+
+
 class LateScreenReaderTest(OrcaDesktop):
     """Orca started after the program, as a person turns it on while programs run."""
     order = "bus, program, Orca"
 
     def test_started_later_it_hears_the_frame_once_each_turning_pauses_and_after_a_reset(self):
-        desktop.wait_for("the window heard", lambda: "Merovin frame." in self.orca.heard(),
-                         HEARD_TIMEOUT_SEC)
+        self.step_x_from_the_start()
         say = self.orca.after
-        say(["Tab"], self.window, "Default Position push button.")
-        say(["Tab"], self.window, *self.dial("X", 0, AT_START))
-        say(["Up"], self.window, "10", *announced("Axis frame", X_AT_10))
         # A burst of steps: numbers only, then the words once, after the last.
         said = say(["Down", "Down", "Down"], self.window,
                    "-20", *announced("Axis frame", X_AT_MINUS_20))
@@ -301,12 +338,7 @@ class LateBusScreenReaderTest(OrcaDesktop):
     order = "program, bus, Orca"
 
     def test_started_with_its_bus_later_it_finds_the_program_and_its_tab_stops(self):
-        desktop.wait_for("the window heard", lambda: "Merovin frame." in self.orca.heard(),
-                         HEARD_TIMEOUT_SEC)
-        say = self.orca.after
-        say(["Tab"], self.window, "Default Position push button.")
-        say(["Tab"], self.window, *self.dial("X", 0, AT_START))
-        say(["Up"], self.window, "10", *announced("Axis frame", X_AT_10))
+        self.step_x_from_the_start()
 
 
 if __name__ == "__main__":
