@@ -5,6 +5,7 @@
 #include <QOpenGLFramebufferObject>
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "RenderedView.h"
 
@@ -120,14 +121,13 @@ TRenderDevice::~TRenderDevice() {
 }
 
 void TRenderDevice::ReleaseGl() {
-  if (!m_renderer && !m_drawn && !m_resolved && !m_gl)
+  if (!m_renderer && !m_framebuffers.Resolved && !m_kept.Resolved && !m_gl)
     return;
   // A lost context cannot be made current; its objects then go with it.
   const bool current = m_context && m_context->makeCurrent(&m_surface);
   m_renderer.reset();
-  m_drawn.reset();
-  m_resolved.reset();
-  m_framebuffersPlan = {};
+  m_framebuffers = {};
+  m_kept = {};
   // The entry points share the context's own, which it frees only while they are in use nowhere.
   m_gl.reset();
   if (current)
@@ -143,22 +143,23 @@ std::optional<TDrawingPlan> TRenderDevice::Draw(QSize wantedPx, int samples,
     ~TDoneCurrent() { context.doneCurrent(); }
   } done{*m_context};
   MakeFramebuffers(PlanDrawing(wantedPx, std::min(samples, m_samples), {m_maxSidePx, budgetBytes}));
-  const TDrawingPlan plan = m_framebuffersPlan;
+  const TDrawingPlan plan = m_framebuffers.Made;
+  QOpenGLFramebufferObject* const drawn = m_framebuffers.Drawn.get();
+  QOpenGLFramebufferObject* const resolved = m_framebuffers.Resolved.get();
   const int widthPx = plan.SizePx.width(), heightPx = plan.SizePx.height();
-  QOpenGLFramebufferObject& target = m_drawn ? *m_drawn : *m_resolved;
-  target.bind();
+  (drawn != nullptr ? drawn : resolved)->bind();
   m_renderer->Render(widthPx, heightPx);
   qCDebug(lcView, "drawn");
-  if (m_drawn) {
-    QOpenGLFramebufferObject::blitFramebuffer(m_resolved.get(), m_drawn.get());
+  if (drawn != nullptr) {
+    QOpenGLFramebufferObject::blitFramebuffer(resolved, drawn);
     qCDebug(lcView, "resolved");
   }
-  m_resolved->bind();
+  resolved->bind();
   if (image.size() != plan.SizePx)
     image = QImage(plan.SizePx, QImage::Format_RGB32);
   // The picture is drawn top row first, so the rows arrive in the image's order.
   m_gl->glReadPixels(0, 0, widthPx, heightPx, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, image.bits());
-  m_resolved->release();
+  resolved->release();
   qCDebug(lcView, "read");
   // A reset while drawing leaves nothing worth showing.
   if (!m_context->isValid())
@@ -166,32 +167,40 @@ std::optional<TDrawingPlan> TRenderDevice::Draw(QSize wantedPx, int samples,
   return plan;
 }
 
-void TRenderDevice::MakeFramebuffers(TDrawingPlan plan) {
-  if (m_resolved && plan == m_framebuffersPlan)
+void TRenderDevice::MakeFramebuffers(const TDrawingPlan& asked) {
+  if (m_framebuffers.Resolved && m_framebuffers.Asked == asked)
     return;
-  for (;;) {
-    m_drawn.reset();
-    m_resolved.reset();
-    QOpenGLFramebufferObjectFormat drawn;
-    drawn.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
+  if (m_kept.Resolved && m_kept.Asked == asked) {
+    std::swap(m_framebuffers, m_kept);
+    return;
+  }
+  m_kept = {};
+  if (m_framebuffers.Resolved && m_framebuffers.Asked.SizePx == asked.SizePx)
+    m_kept = std::exchange(m_framebuffers, {});
+  m_framebuffers = {};
+  for (TDrawingPlan plan = asked;;) {
+    QOpenGLFramebufferObjectFormat format;
+    format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
+    TFramebuffers made{asked, plan, nullptr, nullptr};
     if (plan.Samples > 1) {
-      drawn.setSamples(plan.Samples);
-      m_drawn = std::make_unique<QOpenGLFramebufferObject>(plan.SizePx, drawn);
-      m_resolved = std::make_unique<QOpenGLFramebufferObject>(plan.SizePx);
+      format.setSamples(plan.Samples);
+      made.Drawn = std::make_unique<QOpenGLFramebufferObject>(plan.SizePx, format);
+      made.Resolved = std::make_unique<QOpenGLFramebufferObject>(plan.SizePx);
     } else {
-      m_resolved = std::make_unique<QOpenGLFramebufferObject>(plan.SizePx, drawn);
+      made.Resolved = std::make_unique<QOpenGLFramebufferObject>(plan.SizePx, format);
     }
-    if ((!m_drawn || m_drawn->isValid()) && m_resolved->isValid())
+    if ((!made.Drawn || made.Drawn->isValid()) && made.Resolved->isValid()) {
+      m_framebuffers = std::move(made);
       break;
-    const TDrawingPlan cheaper = CheaperDrawing(plan);
-    if (cheaper == plan) {
-      m_drawn.reset();
-      m_resolved.reset();
-      throw std::runtime_error("the 3D device could not make even a one-pixel framebuffer");
     }
+    made = {};
+    // What the device refuses may be what the kept ones hold.
+    m_kept = {};
+    const TDrawingPlan cheaper = CheaperDrawing(plan);
+    if (cheaper == plan)
+      throw std::runtime_error("the 3D device could not make even a one-pixel framebuffer");
     plan = cheaper;
   }
-  m_framebuffersPlan = plan;
   qCDebug(lcView, "framebuffers");
 }
 

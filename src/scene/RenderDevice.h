@@ -58,16 +58,24 @@ class TRenderDevice {
  private:
   void Open(const QSurfaceFormat& format, const TMakeRenderer& makeRenderer);
   void ReleaseGl();
-  void MakeFramebuffers(TDrawingPlan plan);
+  void MakeFramebuffers(const TDrawingPlan& asked);
 
   QPointer<QOpenGLContext> m_context;
   QOffscreenSurface& m_surface;
   QMetaObject::Connection m_releaseBeforeContextGoes;
   std::optional<QOpenGLFunctions_3_3_Core> m_gl;
   std::unique_ptr<TRenderer> m_renderer;
-  std::unique_ptr<QOpenGLFramebufferObject> m_drawn;
-  std::unique_ptr<QOpenGLFramebufferObject> m_resolved;
-  TDrawingPlan m_framebuffersPlan;
+  struct TFramebuffers {
+    TDrawingPlan Asked;
+    TDrawingPlan Made;                                // cheaper than asked where the device refused
+    std::unique_ptr<QOpenGLFramebufferObject> Drawn;  // where there are several samples
+    std::unique_ptr<QOpenGLFramebufferObject> Resolved;
+  };
+  TFramebuffers m_framebuffers;
+  // Those of the other plan at the same size: a moving frame and a resting one ask for pictures
+  // with one sample and with all in turn, and making framebuffers at 4K takes longer than a
+  // moving picture.
+  TFramebuffers m_kept;
   int m_samples = 1;
   int m_maxSidePx = 0;
 };

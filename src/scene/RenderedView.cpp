@@ -58,7 +58,7 @@ TRenderedView::TRenderedView(QWidget* parent, TFailureReporter* reporter,
     m_moving = false;
     if (m_orderedMoving || m_imageMoving) {
       m_upToDate = false;
-      update();
+      AskForPicture();
     }
   });
 }
@@ -79,10 +79,43 @@ void TRenderedView::RequestRedraw() {
   m_sinceRequest.start();
   m_restTimer.start();
   m_upToDate = false;
-  // While a picture is drawn, its arrival asks for the paint: painting the last picture again
-  // meanwhile would only spend the GUI thread's time.
-  if (DeviceAvailable() && !m_ordered)
+  AskForPicture();
+}
+
+void TRenderedView::AskForPicture() {
+  // Ordered from the event loop, not from a paint: a paint would show the last picture again for
+  // nothing, which at 4K costs the GUI thread as much as a dial's dozen repaints. While a picture
+  // is drawn, its arrival orders the next.
+  if (DeviceAvailable() && !m_ordered && !m_orderPosted) {
+    m_orderPosted = true;
+    QMetaObject::invokeMethod(this, &TRenderedView::OrderLatest, Qt::QueuedConnection);
+  }
+}
+
+void TRenderedView::OrderLatest() {
+  m_orderPosted = false;
+  if (m_ordered || m_upToDate || !DeviceAvailable() || !isVisible())
+    return;
+  // The first picture and a new size are the paint's, which may wait for them.
+  if (m_image.isNull() || WantedPx() != m_triedPx) {
     update();
+    return;
+  }
+  OrderAt(m_triedPx);
+}
+
+QSize TRenderedView::WantedPx() const {
+  const qreal ratio = devicePixelRatioF();
+  return {CoveringPx(width(), ratio), CoveringPx(height(), ratio)};
+}
+
+void TRenderedView::OrderAt(QSize wantedPx) {
+  // A picture that failed is not tried again until something changes.
+  m_upToDate = true;
+  m_triedPx = wantedPx;
+  m_orderedPx = wantedPx;
+  m_orderedRatio = devicePixelRatioF();
+  Order();
 }
 
 void TRenderedView::SetDrawingBudgetBytes(std::int64_t bytes) {
@@ -97,14 +130,13 @@ void TRenderedView::resizeEvent(QResizeEvent* event) {
 
 void TRenderedView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  const qreal ratio = devicePixelRatioF();
-  const QSize wantedPx(CoveringPx(width(), ratio), CoveringPx(height(), ratio));
+  const QSize wantedPx = WantedPx();
   // A view squeezed to nothing has no aspect ratio; there is nothing to draw.
   if (DeviceAvailable() && !wantedPx.isEmpty()) {
     // As a window is shown, or resized to a size drawn in a few tens of milliseconds, its paint
     // waits for the picture of its new size, so that the view never shows undrawn or stale. A
-    // larger view would hold the window too long: the last picture shows stretched over it until
-    // its own arrives. Otherwise what is asked while a picture is drawn waits for it, and the
+    // larger view would hold the window too long: the last picture shows at its own size until
+    // the new one arrives. Otherwise what is asked while a picture is drawn waits for it, and the
     // next order takes the latest state.
     const bool resized = m_triedPx != wantedPx;
     const bool waits =
@@ -113,12 +145,7 @@ void TRenderedView::paintEvent(QPaintEvent*) {
     if (waits)
       WaitForPicture();
     if (!m_ordered && (!m_upToDate || resized)) {
-      // A picture that failed is not tried again until something changes.
-      m_upToDate = true;
-      m_triedPx = wantedPx;
-      m_orderedPx = wantedPx;
-      m_orderedRatio = ratio;
-      Order();
+      OrderAt(wantedPx);
       if (waits)
         WaitForPicture();
     }
@@ -208,10 +235,12 @@ void TRenderedView::Received(TPictureOutcome outcome) {
     KeepTheLastPicture();
     RunAtBoundary(m_reporter, [&] { std::rethrow_exception(outcome.Thrown); });
   } else if (outcome.Plan) {
+    // The paint that shows it orders what was asked meanwhile.
     m_arrived = TArrival{std::move(outcome), m_orderedPx, m_orderedRatio, m_orderedMoving};
+    update();
+    return;
   }
-  // What was asked while the picture was drawn is drawn now; a new picture is shown.
-  update();
+  AskForPicture();
 }
 
 void TRenderedView::KeepTheLastPicture() {

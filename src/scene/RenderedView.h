@@ -93,6 +93,10 @@ class TRenderedView : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void AskForPicture();
+  Q_INVOKABLE void OrderLatest();
+  QSize WantedPx() const;
+  void OrderAt(QSize wantedPx);
   void Order();
   bool EnsureRenderThread();
   void WaitForPicture();
@@ -119,6 +123,7 @@ class TRenderedView : public QWidget {
   QThread m_renderThread;
   std::unique_ptr<TRenderLoop> m_loop;  // lives on m_renderThread
   bool m_ordered = false;               // a picture is being drawn
+  bool m_orderPosted = false;
   QElapsedTimer m_sinceRequest;
   QTimer m_restTimer;
   bool m_moving = false;  // the requests come in quick succession

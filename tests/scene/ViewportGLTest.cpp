@@ -4,6 +4,8 @@
 #include <QSignalSpy>
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <vector>
 
 #include "Grid3D.h"
 #include "ImageCheck.h"
@@ -291,6 +293,43 @@ TEST_F(ViewportFixture, TurnedWhilePicturesAreDrawnTheLastPictureIsTheOneAtRest)
   const QImage last = viewport->Image().convertToFormat(QImage::Format_ARGB32);
   const QImage atRest = RenderAfter([&] { viewport->RequestRedraw(); });
   EXPECT_TRUE(last == atRest);
+}
+
+// Whether a picture of black lines on white has its lines' edges blended from several samples: a
+// picture of one sample knows only white, black and the few greys of the grid's translucent marks
+// over white or over each other.
+bool HasBlendedEdges(const QImage& image) {
+  std::set<int> greys;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x)
+      greys.insert(qRed(image.pixel(x, y)));
+  }
+  return greys.size() > 8;
+}
+
+// While the frame turns, pictures are drawn with one sample per pixel; once it rests, the last
+// one again with all of them.
+TEST_F(ViewportFixture, WhileTheFrameTurnsItsPicturesHaveOneSampleAndAtRestAllOfThem) {
+  Show(400, 300);
+  TGrid3D* grid = Add(std::make_unique<TGrid3D>());
+  grid->SetWidth(12);
+  grid->SetHeight(12);
+  grid->SetLineColor(0xFF000000);
+  FirstPicture();
+  std::vector<bool> blended;
+  QObject::connect(viewport, &TRenderedView::PictureFinished, viewport,
+                   [&] { blended.push_back(HasBlendedEdges(viewport->Image())); });
+  for (int step = 1; step <= 40; ++step) {
+    // Never edge-on, where the grid would vanish.
+    grid->RotationAngle().SetX(static_cast<float>(step) * 0.5f);
+    QTest::qWait(10);
+  }
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !viewport->Busy(); }, 5000));
+  ASSERT_GE(blended.size(), 3u);
+  if (!blended.back())
+    GTEST_SKIP() << "the device draws one sample per pixel at rest too";
+  EXPECT_TRUE(std::find(blended.begin(), blended.end() - 1, false) != blended.end() - 1)
+      << "no picture while the frame turned was drawn with one sample";
 }
 
 TEST_F(ViewportFixture, AViewSqueezedToNothingDrawsNoPictureAndKeepsItsLastOne) {
