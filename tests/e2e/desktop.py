@@ -312,20 +312,24 @@ class Window:
         return self.display.grab(g.x + x, g.y + y, g.width - x if width is None else width,
                                  g.height - y if height is None else height)
 
-    def wait_for_settled(self, what, ready, timeout_sec, grabs=3):
-        """The window's image once that many grabs in a row agree and ready(image) holds."""
+    def wait_for_settled(self, what, ready, timeout_sec, grabs=3, still_sec=0.4):
+        """The window's image once that many grabs in a row agree over still_sec and ready(image)
+        holds. The view draws coarser pictures while its frame moves and the full one after a
+        pause: a picture that stays still that long is the one at rest."""
         streak = []
 
         def probe():
             image = self.grab()
-            if streak and image != streak[-1]:
+            now = time.monotonic()
+            if streak and image != streak[-1][1]:
                 streak.clear()
-            streak.append(image)
-            return image if len(streak) >= grabs and ready(image) else None
+            streak.append((now, image))
+            still = now - streak[0][0] >= still_sec
+            return image if len(streak) >= grabs and still and ready(image) else None
         try:
             return wait_for(what, probe, timeout_sec)
         except TimedOut as error:
-            error.image = streak[-1] if streak else None
+            error.image = streak[-1][1] if streak else None
             raise
 
     def move_pointer(self, x, y):
