@@ -28,6 +28,9 @@ namespace {
 
 // Long enough for the expose events that follow a window's mapping to have passed.
 constexpr int kSettleMs = 500;
+// Longer than the pause after which the program's view takes its frame to be at rest, so that
+// each picture is drawn in full, as a single step draws it.
+constexpr int kStepGapMs = 80;
 
 qint64 ProcessCpuNs() {
   timespec cpu{};
@@ -216,21 +219,27 @@ void TPictureRun::Presented() {
       break;
   }
   m_renderNs += m_clock.nsecsElapsed() - m_requestNs;
+  m_pictureNs += m_clock.nsecsElapsed() - m_stepNs;
   if (++m_done == m_count) {
-    std::printf("picture_ms %.3f\n", static_cast<double>(m_clock.nsecsElapsed()) / 1e6 / m_count);
+    std::printf("picture_ms %.3f\n", static_cast<double>(m_pictureNs) / 1e6 / m_count);
     std::printf("render_ms %.3f\n", static_cast<double>(m_renderNs) / 1e6 / m_count);
     std::printf("cpu_ms %.3f\n",
                 static_cast<double>(ProcessCpuNs() - m_cpuStartNs) / 1e6 / m_count);
     ReportAndExit();
   }
-  m_step(m_done + 1);
+  QTimer::singleShot(kStepGapMs, this, &TPictureRun::Step);
 }
 
 void TPictureRun::Begin() {
   m_phase = TPhase::kRunning;
   m_cpuStartNs = ProcessCpuNs();
   m_clock.start();
-  m_step(1);
+  Step();
+}
+
+void TPictureRun::Step() {
+  m_stepNs = m_clock.nsecsElapsed();
+  m_step(m_done + 1);
 }
 
 }  // namespace merovin::bench

@@ -71,7 +71,8 @@ class TViewWatch : public QObject {
 
 // Times `count` pictures of a view once it has presented its first and settled, at the size that
 // MEROVIN_BENCH_VIEW_SIZE gives (e.g. "1920x1080"), if any: each is started by step(i), i from 1,
-// and awaited until presented. Writes the time from the resize to its picture's presentation
+// awaited until presented, and followed by a pause, so that each is drawn as at rest. Writes the
+// time from the resize to its picture's presentation
 // ("resize_ms", where it resized), the means per picture of the time from step to presentation
 // ("picture_ms"), of the time from the update request to the presentation ("render_ms") and of the
 // process's CPU time, all its threads ("cpu_ms"), then ReportAndExit.
@@ -90,6 +91,7 @@ class TPictureRun : public QObject {
 
   void Presented();
   void Begin();
+  void Step();
 
   TMeasuredView m_view;
   int m_count;
@@ -99,6 +101,8 @@ class TPictureRun : public QObject {
   QElapsedTimer m_clock;
   qint64 m_requestNs = 0;
   qint64 m_renderNs = 0;
+  qint64 m_stepNs = 0;
+  qint64 m_pictureNs = 0;
   qint64 m_cpuStartNs = 0;
 };
 
