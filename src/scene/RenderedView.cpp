@@ -88,7 +88,7 @@ void TRenderedView::AskForPicture() {
   // is drawn, its arrival orders the next.
   if (DeviceAvailable() && !m_ordered && !m_orderPosted) {
     m_orderPosted = true;
-    QMetaObject::invokeMethod(this, &TRenderedView::OrderLatest, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, "OrderLatest", Qt::QueuedConnection);
   }
 }
 
