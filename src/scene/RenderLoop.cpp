@@ -58,7 +58,11 @@ TPictureOutcome TRenderLoop::Draw(TPictureOrder order) {
         outcome.NeedsSync = true;
         return outcome;
       }
-      const int samples = order.Moving ? 1 : m_device->Samples();
+      const int restSamples = PlanDrawing(order.WantedPx, m_device->Samples(),
+                                          {outcome.DeviceMaxSidePx, order.BudgetBytes})
+                                  .Samples;
+      outcome.Moving = order.Moving && restSamples > 1;
+      const int samples = outcome.Moving ? 1 : restSamples;
       outcome.Plan = m_device->Draw(order.WantedPx, samples, order.BudgetBytes, outcome.Image);
       if (outcome.Plan)
         return outcome;

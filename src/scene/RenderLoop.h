@@ -40,6 +40,9 @@ struct TPictureOutcome {
   QImage Image;
   int DeviceSamples = 1;
   int DeviceMaxSidePx = 0;
+  // Drawn with fewer samples than at rest, to be drawn again once the frame rests. A moving order
+  // whose picture has one sample at rest too is drawn as at rest.
+  bool Moving = false;
   // A renderer is ready that has not taken the view's state: the GUI thread synchronizes it and
   // orders the picture again.
   bool NeedsSync = false;

@@ -55,11 +55,9 @@ TRenderedView::TRenderedView(QWidget* parent, TFailureReporter* reporter,
   m_restTimer.setSingleShot(true);
   m_restTimer.setInterval(kRestMs);
   connect(&m_restTimer, &QTimer::timeout, this, [this] {
-    m_moving = false;
-    if (m_orderedMoving || m_imageMoving) {
-      m_upToDate = false;
-      AskForPicture();
-    }
+    m_motion.Asked = false;
+    if (m_motion.Shown)
+      AskForFullPicture();
   });
 }
 
@@ -75,7 +73,8 @@ TRenderedView::~TRenderedView() {
 
 void TRenderedView::RequestRedraw() {
   // The first picture is drawn in full, however its parts were asked for.
-  m_moving = !m_image.isNull() && m_sinceRequest.isValid() && m_sinceRequest.elapsed() < kRestMs;
+  const bool inQuickSuccession = m_sinceRequest.isValid() && m_sinceRequest.elapsed() < kRestMs;
+  m_motion.Asked = !m_image.isNull() && (inQuickSuccession || m_fullPictureMs > kSlowPictureMs);
   m_sinceRequest.start();
   m_restTimer.start();
   m_upToDate = false;
@@ -90,6 +89,11 @@ void TRenderedView::AskForPicture() {
     m_orderPosted = true;
     QMetaObject::invokeMethod(this, "OrderLatest", Qt::QueuedConnection);
   }
+}
+
+void TRenderedView::AskForFullPicture() {
+  m_upToDate = false;
+  AskForPicture();
 }
 
 void TRenderedView::OrderLatest() {
@@ -191,10 +195,10 @@ void TRenderedView::Order() {
       return;
     }
   }
-  TPictureOrder order{m_orderedPx, m_budgetBytes, synchronized, {}, m_moving};
+  TPictureOrder order{m_orderedPx, m_budgetBytes, synchronized, {}, m_motion.Asked};
   // The image shown stays; one from before it, if nobody holds it, is drawn into.
   order.Spare = std::exchange(m_spare, {});
-  m_orderedMoving = m_moving;
+  m_sinceOrder.start();
   m_ordered = true;
   m_loop->Post(std::move(order), this, "Collect");
 }
@@ -236,7 +240,10 @@ void TRenderedView::Received(TPictureOutcome outcome) {
     RunAtBoundary(m_reporter, [&] { std::rethrow_exception(outcome.Thrown); });
   } else if (outcome.Plan) {
     // The paint that shows it orders what was asked meanwhile.
-    m_arrived = TArrival{std::move(outcome), m_orderedPx, m_orderedRatio, m_orderedMoving};
+    // The first picture's time is mostly the device's making.
+    if (!outcome.Moving && !m_image.isNull())
+      m_fullPictureMs = m_sinceOrder.elapsed();
+    m_arrived = TArrival{std::move(outcome), m_orderedPx, m_orderedRatio};
     update();
     return;
   }
@@ -245,8 +252,7 @@ void TRenderedView::Received(TPictureOutcome outcome) {
 
 void TRenderedView::KeepTheLastPicture() {
   // A picture that failed is not drawn again once the frame rests: it would only fail again.
-  m_orderedMoving = false;
-  m_imageMoving = false;
+  m_motion.Shown = false;
 }
 
 void TRenderedView::Show(TArrival arrival) {
@@ -255,9 +261,13 @@ void TRenderedView::Show(TArrival arrival) {
   m_spare = std::exchange(m_image, std::move(outcome.Image));
   m_imageForPx = arrival.ForPx;
   m_imageRatio = arrival.Ratio;
-  m_imageMoving = arrival.Moving;
+  m_motion.Shown = outcome.Moving;
+  // A moving picture that arrives after the frame came to rest is followed by the full one,
+  // unless that is ordered already.
+  if (m_motion.Shown && !m_restTimer.isActive() && !m_ordered)
+    AskForFullPicture();
   m_image.setDevicePixelRatio(arrival.Ratio * plan.SizePx.width() / arrival.ForPx.width());
-  if (!m_toldReduced && !m_imageMoving &&
+  if (!m_toldReduced && !m_motion.Shown &&
       (plan.SizePx != arrival.ForPx || plan.Samples < outcome.DeviceSamples)) {
     m_toldReduced = true;
     Tell(QStringLiteral("the 3D view of %1 x %2 pixels is drawn at %3 x %4 with %5 per pixel %6")

@@ -31,10 +31,10 @@ Q_DECLARE_LOGGING_CATEGORY(lcView)
 // when asked (RequestRedraw) or resized; any other paint shows the last picture again.
 //
 // The pictures are drawn on a thread of the view's own, so that the GUI thread never waits for
-// them. A paint that wants a new picture synchronizes the renderer with the view (a short copy on
-// the GUI thread) and orders the picture; the render thread draws, resolves and reads it back, and
-// the next paint shows it. What is asked while a picture is drawn is drawn next, from the state
-// the view has then.
+// them. A request posts one order to the event loop, which synchronizes the renderer with the view
+// (a short copy on the GUI thread); the render thread draws, resolves and reads the picture back,
+// and its arrival asks for the paint that shows it. What is asked while a picture is drawn is
+// drawn next, from the state the view has then.
 class TRenderedView : public QWidget {
   Q_OBJECT
 
@@ -53,11 +53,13 @@ class TRenderedView : public QWidget {
                 const QSurfaceFormat& format = DefaultFormat());
   ~TRenderedView() override;
 
-  // Marks the picture out of date and asks for a paint, which draws a new one. Pictures asked
-  // for in quick succession are drawn as the frame moves, more cheaply (one sample per pixel);
-  // once the requests pause for kRestMs the last is drawn again in full.
+  // Marks the picture out of date and orders a new one. Pictures asked for in quick succession
+  // are drawn as the frame moves, more cheaply (one sample per pixel); once the requests pause for
+  // kRestMs the last is drawn again in full. Where a full picture takes longer than kSlowPictureMs,
+  // a change shows first in a moving picture too.
   void RequestRedraw();
   static constexpr int kRestMs = 60;
+  static constexpr int kSlowPictureMs = 50;
 
   // False once the view found no usable 3D device; it then shows Failure() over the parent's
   // background and asks nothing more of the device.
@@ -68,7 +70,7 @@ class TRenderedView : public QWidget {
   const QImage& Image() const { return m_image; }
   // A picture is being drawn, waits to be shown, or was drawn while the frame moved and is to be
   // drawn again in full.
-  bool Busy() const { return m_ordered || m_arrived.has_value() || m_imageMoving; }
+  bool Busy() const { return m_ordered || m_arrived.has_value() || m_motion.Shown; }
 
   std::int64_t DrawingBudgetBytes() const { return m_budgetBytes; }
   void SetDrawingBudgetBytes(std::int64_t bytes);
@@ -94,6 +96,7 @@ class TRenderedView : public QWidget {
 
  private:
   void AskForPicture();
+  void AskForFullPicture();
   Q_INVOKABLE void OrderLatest();
   QSize WantedPx() const;
   void OrderAt(QSize wantedPx);
@@ -108,7 +111,6 @@ class TRenderedView : public QWidget {
     TPictureOutcome Outcome;
     QSize ForPx;
     qreal Ratio = 1;
-    bool Moving = false;
   };
   void Show(TArrival arrival);
   void KeepTheLastPicture();
@@ -126,9 +128,14 @@ class TRenderedView : public QWidget {
   bool m_orderPosted = false;
   QElapsedTimer m_sinceRequest;
   QTimer m_restTimer;
-  bool m_moving = false;  // the requests come in quick succession
-  bool m_orderedMoving = false;
-  bool m_imageMoving = false;
+  // Which pictures are drawn as the frame moves.
+  struct TMotion {
+    bool Asked = false;  // the requests come in quick succession
+    bool Shown = false;  // the picture shown is one, to be drawn again in full at rest
+  };
+  TMotion m_motion;
+  QElapsedTimer m_sinceOrder;
+  qint64 m_fullPictureMs = 0;         // how long the last full picture took from its order
   std::optional<TArrival> m_arrived;  // waiting for its paint
   QSize m_orderedPx;
   qreal m_orderedRatio = 1;

@@ -4,7 +4,9 @@
 #include <QOpenGLContext>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 #include <semaphore>
 #include <stdexcept>
@@ -55,6 +57,8 @@ class TProbeView : public TRenderedView {
   // For each renderer gone, whether a context was current as it went; kept by the test, since the
   // last renderer goes with the view.
   std::vector<bool>* renderersGoneCurrent = nullptr;
+  // The samples per pixel of each picture drawn, while set.
+  std::vector<int>* samplesDrawn = nullptr;
 
  protected:
   TMakeRenderer RendererMaker() override {
@@ -78,6 +82,7 @@ class TProbeView : public TRenderedView {
       m_fail = m_view.fail;
       m_color = m_view.color;
       m_gate = m_view.gate;
+      m_samplesDrawn = m_view.samplesDrawn;
     }
     void Render(int widthPx, int heightPx) override {
       if (m_gate != nullptr) {
@@ -90,6 +95,11 @@ class TProbeView : public TRenderedView {
       const QColor color = QColor::fromRgb(m_color);
       m_gl.glClearColor(color.redF(), color.greenF(), color.blueF(), 1);
       m_gl.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+      if (m_samplesDrawn != nullptr) {
+        GLint samples = 0;
+        m_gl.glGetIntegerv(GL_SAMPLES, &samples);
+        m_samplesDrawn->push_back(std::max(samples, 1));
+      }
     }
 
    private:
@@ -99,6 +109,7 @@ class TProbeView : public TRenderedView {
     bool m_fail = false;
     QRgb m_color = kPicture;
     TGate* m_gate = nullptr;
+    std::vector<int>* m_samplesDrawn = nullptr;
   };
 };
 
@@ -231,6 +242,42 @@ TEST_F(RenderedViewFixture, WhileAPictureIsDrawnTheGuiGoesOnAndTheLastChangeIsSh
   EXPECT_EQ(shown.front(), kHeld);
   EXPECT_THAT(shown.mid(1), testing::Each(kLast));
   EXPECT_LE(shown.size(), 3) << "only the held picture and the latest state are drawn";
+}
+
+// A change after a pause is drawn once where a full picture is quick. Where one is slow, the change
+// shows first in a picture of one sample, and then in full once the frame rests.
+TEST_F(RenderedViewFixture, AChangeOfASlowViewShowsFirstInAMovingPicture) {
+  Make({200, 100});
+  Show();
+  FirstPicture(*view);
+  std::vector<int> samples;
+  view->samplesDrawn = &samples;
+  const auto drawnForOneChange = [&] {
+    QTest::qWait(2 * TRenderedView::kRestMs);
+    samples.clear();
+    view->RequestRedraw();
+    // Read only while no picture is out, as the render thread writes it.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !view->Busy() && !samples.empty(); }, 5000));
+    return samples;
+  };
+  drawnForOneChange();
+  const std::vector<int> quick = drawnForOneChange();
+  ASSERT_EQ(quick.size(), 1u) << "a quick view draws a change once, in full";
+  const int fullSamples = quick.front();
+
+  // A full picture held as a slow one would take.
+  QTest::qWait(2 * TRenderedView::kRestMs);
+  TGate gate;
+  view->gate = &gate;
+  view->RequestRedraw();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return gate.entered.try_acquire(); }, 5000));
+  view->gate = nullptr;
+  QThread::msleep(2 * TRenderedView::kSlowPictureMs);
+  gate.open.release();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !view->Busy(); }, 5000));
+  if (fullSamples == 1)
+    GTEST_SKIP() << "the device draws one sample per pixel at rest too";
+  EXPECT_THAT(drawnForOneChange(), testing::ElementsAre(1, fullSamples));
 }
 
 struct TLimitCase {
