@@ -13,7 +13,8 @@ from Xlib.protocol import event as xevent
 
 PING_EVERY_SEC = 0.02
 MOVES_PER_SEC = 75
-TURNS_PER_SEC = 1.0
+# Two turns a second: the dial's 36 steps a turn then come about as often as the pointer moves.
+TURNS_PER_SEC = 2.0
 
 
 class Watch:

@@ -19,6 +19,7 @@
 #include <ctime>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "RenderedView.h"
 
@@ -29,8 +30,8 @@ namespace {
 // Long enough for the expose events that follow a window's mapping to have passed.
 constexpr int kSettleMs = 500;
 // Longer than the pause after which the program's view takes its frame to be at rest, so that
-// each picture is drawn in full, as a single step draws it.
-constexpr int kStepGapMs = 80;
+// each step is drawn as a single step is.
+constexpr int kStepGapMs = TRenderedView::kRestMs + 20;
 
 qint64 ProcessCpuNs() {
   timespec cpu{};
@@ -134,27 +135,30 @@ bool TMeasuredView::ResizeTo(QSize size) const {
   return true;
 }
 
-void TMeasuredView::OnPresented(QObject* context, std::function<void()> presented) const {
+void TMeasuredView::OnPresented(QObject* context, std::function<void(bool full)> presented) const {
   // After the signal, from the event loop: the rendered widget's picture is flushed to the window
   // once its paint returns.
-  auto present = [context, presented = std::move(presented)] {
-    QTimer::singleShot(0, context, [presented] {
+  auto present = [context, presented = std::move(presented)](bool full) {
+    QTimer::singleShot(0, context, [presented, full] {
       RoundTrip();
-      presented();
+      presented(full);
     });
   };
   switch (m_kind) {
-    case TKind::kRendered:
-      QObject::connect(static_cast<TRenderedView*>(m_object), &TRenderedView::PictureFinished,
-                       context, present);
+    case TKind::kRendered: {
+      // A picture drawn as the frame moves leaves the view busy with the full one that follows.
+      auto* view = static_cast<TRenderedView*>(m_object);
+      QObject::connect(view, &TRenderedView::PictureFinished, context,
+                       [view, present] { present(!view->Busy()); });
       return;
+    }
     case TKind::kGlWidget:
       QObject::connect(static_cast<QOpenGLWidget*>(m_object), &QOpenGLWidget::frameSwapped, context,
-                       present);
+                       [present] { present(true); });
       return;
     case TKind::kGlWindow:
       QObject::connect(static_cast<QOpenGLWindow*>(m_object), &QOpenGLWindow::frameSwapped, context,
-                       present);
+                       [present] { present(true); });
       return;
   }
 }
@@ -188,7 +192,7 @@ bool TViewWatch::eventFilter(QObject* watched, QEvent* event) {
 TPictureRun::TPictureRun(const TMeasuredView& view, int count, TStep step)
     : QObject(&view.Object()), m_view(view), m_count(count), m_step(std::move(step)) {
   view.UpdateTarget().installEventFilter(this);
-  view.OnPresented(this, [this] { Presented(); });
+  view.OnPresented(this, [this](bool full) { Presented(full); });
 }
 
 bool TPictureRun::eventFilter(QObject*, QEvent* event) {
@@ -197,7 +201,11 @@ bool TPictureRun::eventFilter(QObject*, QEvent* event) {
   return false;
 }
 
-void TPictureRun::Presented() {
+void TPictureRun::Presented(bool full) {
+  if (m_phase == TPhase::kRunning && !std::exchange(m_seenThisStep, true))
+    m_firstSightNs += m_clock.nsecsElapsed() - m_stepNs;
+  if (!full)
+    return;
   switch (m_phase) {
     case TPhase::kFirstPicture:
       if (const QStringList size = qEnvironmentVariable("MEROVIN_BENCH_VIEW_SIZE").split('x');
@@ -222,6 +230,7 @@ void TPictureRun::Presented() {
   m_pictureNs += m_clock.nsecsElapsed() - m_stepNs;
   if (++m_done == m_count) {
     std::printf("picture_ms %.3f\n", static_cast<double>(m_pictureNs) / 1e6 / m_count);
+    std::printf("first_sight_ms %.3f\n", static_cast<double>(m_firstSightNs) / 1e6 / m_count);
     std::printf("render_ms %.3f\n", static_cast<double>(m_renderNs) / 1e6 / m_count);
     std::printf("cpu_ms %.3f\n",
                 static_cast<double>(ProcessCpuNs() - m_cpuStartNs) / 1e6 / m_count);
@@ -239,6 +248,7 @@ void TPictureRun::Begin() {
 
 void TPictureRun::Step() {
   m_stepNs = m_clock.nsecsElapsed();
+  m_seenThisStep = false;
   m_step(m_done + 1);
 }
 

@@ -36,8 +36,9 @@ class TMeasuredView {
   // Resizes the view's window so that the view takes `size`; false when it has that size already.
   bool ResizeTo(QSize size) const;
   // Calls `presented` after each picture the view finishes, once it has reached the display
-  // server: painted, flushed, and confirmed by a round trip. Connected as long as `context` lives.
-  void OnPresented(QObject* context, std::function<void()> presented) const;
+  // server: painted, flushed, and confirmed by a round trip; with whether it is the full picture,
+  // not one drawn as the frame moved. Connected as long as `context` lives.
+  void OnPresented(QObject* context, std::function<void(bool full)> presented) const;
 
  private:
   enum class TKind { kRendered, kGlWidget, kGlWindow };
@@ -71,10 +72,11 @@ class TViewWatch : public QObject {
 
 // Times `count` pictures of a view once it has presented its first and settled, at the size that
 // MEROVIN_BENCH_VIEW_SIZE gives (e.g. "1920x1080"), if any: each is started by step(i), i from 1,
-// awaited until presented, and followed by a pause, so that each is drawn as at rest. Writes the
-// time from the resize to its picture's presentation
-// ("resize_ms", where it resized), the means per picture of the time from step to presentation
-// ("picture_ms"), of the time from the update request to the presentation ("render_ms") and of the
+// awaited until its full picture is presented, and followed by a pause, so that each starts as at
+// rest. Writes the time from the resize to its picture's presentation ("resize_ms", where it
+// resized), the means per picture of the time from step to the full picture's presentation
+// ("picture_ms"), from step to the first picture presented, which a slow view draws as moving
+// ("first_sight_ms"), from the update request to the presentation ("render_ms") and of the
 // process's CPU time, all its threads ("cpu_ms"), then ReportAndExit.
 // Owned by the view.
 class TPictureRun : public QObject {
@@ -89,7 +91,7 @@ class TPictureRun : public QObject {
  private:
   enum class TPhase { kFirstPicture, kResizing, kSettling, kRunning };
 
-  void Presented();
+  void Presented(bool full);
   void Begin();
   void Step();
 
@@ -103,6 +105,8 @@ class TPictureRun : public QObject {
   qint64 m_renderNs = 0;
   qint64 m_stepNs = 0;
   qint64 m_pictureNs = 0;
+  qint64 m_firstSightNs = 0;
+  bool m_seenThisStep = false;
   qint64 m_cpuStartNs = 0;
 };
 

@@ -32,7 +32,7 @@ void WatchFirstPicture() {
     // Not before: the application installs a handler of its own while it is being made.
     qInstallMessageHandler(MarkViewSteps);
     QLoggingCategory::setFilterRules(QStringLiteral("%1.debug=true").arg(lcView().categoryName()));
-    view.OnPresented(&view.Object(), [] {
+    view.OnPresented(&view.Object(), [](bool) {
       Mark("picture");
       ReportAndExit();
     });
