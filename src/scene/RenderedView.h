@@ -58,7 +58,7 @@ class TRenderedView : public QWidget {
   // kRestMs the last is drawn again in full. Where a full picture takes longer than kSlowPictureMs,
   // a change shows first in a moving picture too.
   void RequestRedraw();
-  static constexpr int kRestMs = 60;
+  static constexpr int kRestMs = 80;
   static constexpr int kSlowPictureMs = 50;
 
   // False once the view found no usable 3D device; it then shows Failure() over the parent's
