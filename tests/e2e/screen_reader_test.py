@@ -211,7 +211,12 @@ class OrcaDesktop(unittest.TestCase):
 
     def start_orca(self, stack, home):
         self.orca = Orca(home / "orca")
+        stack.callback(self.tell_heard)
         stack.callback(self.orca.stop)
+
+    def tell_heard(self):
+        # What Orca said, for whoever reads the test's output (ctest -V).
+        print(f"\n{self.id()}: Orca said", *self.orca.heard(), sep="\n  ", file=sys.stderr)
 
     @staticmethod
     def start(stack, command, **options):
