@@ -239,10 +239,10 @@ void TRenderedView::Received(TPictureOutcome outcome) {
     KeepTheLastPicture();
     RunAtBoundary(m_reporter, [&] { std::rethrow_exception(outcome.Thrown); });
   } else if (outcome.Plan) {
-    // The paint that shows it orders what was asked meanwhile.
     // The first picture's time is mostly the device's making.
     if (!outcome.Moving && !m_image.isNull())
       m_fullPictureMs = m_sinceOrder.elapsed();
+    // The paint that shows it orders what was asked meanwhile.
     m_arrived = TArrival{std::move(outcome), m_orderedPx, m_orderedRatio};
     update();
     return;
