@@ -130,7 +130,7 @@ class TRenderedView : public QWidget {
   QTimer m_restTimer;
   // Which pictures are drawn as the frame moves.
   struct TMotion {
-    bool Asked = false;  // the requests come in quick succession
+    bool Asked = false;  // the next picture is a moving one
     bool Shown = false;  // the picture shown is one, to be drawn again in full at rest
   };
   TMotion m_motion;
