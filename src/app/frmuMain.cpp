@@ -181,6 +181,10 @@ TfrmMain::TfrmMain(TAnimationClock& clock) {
       {.View = Viewport3D1, .Frame = Dummy1, .Dials = {ArcDial_X, ArcDial_Y, ArcDial_Z}});
   m_turnAnnouncer =
       std::make_unique<TTurnAnnouncer>(*this, [this] { return m_axisFrame->Words(); });
+  m_frameRest = std::make_unique<TFrameRest>(
+      std::vector<QWidget*>{ArcDial_X, ArcDial_Y, ArcDial_Z},
+      std::vector<const TAnimation*>{FloatAnimationX, FloatAnimationY, FloatAnimationZ},
+      [this] { Viewport3D1->MotionEnded(); });
   // A screen reader hears of each turn of the frame, by drag or by reset; a write that turns
   // nothing stays silent.
   for (TArcDial* dial : {ArcDial_X, ArcDial_Y, ArcDial_Z}) {
@@ -190,6 +194,7 @@ TfrmMain::TfrmMain(TAnimationClock& clock) {
       if (Dummy1->Quaternion() != before) {
         m_axisFrame->Retell();
         m_turnAnnouncer->Turned();
+        m_frameRest->Turned();
       }
     };
   }

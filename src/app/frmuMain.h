@@ -10,6 +10,7 @@
 #include "Dummy.h"
 #include "FloatAnimation.h"
 #include "Form.h"
+#include "FrameRest.h"
 #include "Grid3D.h"
 #include "Label.h"
 #include "Layout.h"
@@ -83,6 +84,8 @@ class TfrmMain : public TForm, public TRotationHandlers<TfrmMain> {
   TAccessibleAxisFrame* m_axisFrame = nullptr;
   // A screen reader hears where the frame stands once it stops turning.
   std::unique_ptr<TTurnAnnouncer> m_turnAnnouncer;
+  // The view hears at once when the frame stops, where the program knows it.
+  std::unique_ptr<TFrameRest> m_frameRest;
 };
 
 }  // namespace merovin

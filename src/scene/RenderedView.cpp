@@ -54,11 +54,7 @@ TRenderedView::TRenderedView(QWidget* parent, TFailureReporter* reporter,
   m_renderThread.setObjectName(QStringLiteral("merovin render"));
   m_restTimer.setSingleShot(true);
   m_restTimer.setInterval(kRestMs);
-  connect(&m_restTimer, &QTimer::timeout, this, [this] {
-    m_motion.Asked = false;
-    if (m_motion.Shown)
-      AskForFullPicture();
-  });
+  connect(&m_restTimer, &QTimer::timeout, this, &TRenderedView::Rest);
 }
 
 TRenderedView::~TRenderedView() {
@@ -73,12 +69,28 @@ TRenderedView::~TRenderedView() {
 
 void TRenderedView::RequestRedraw() {
   // The first picture is drawn in full, however its parts were asked for.
-  const bool inQuickSuccession = m_sinceRequest.isValid() && m_sinceRequest.elapsed() < kRestMs;
+  const bool inQuickSuccession =
+      m_sinceRequest.isValid() && m_sinceRequest.elapsed() < m_restTimer.interval();
   m_motion.Asked = !m_image.isNull() && (inQuickSuccession || m_fullPictureMs > kSlowPictureMs);
   m_sinceRequest.start();
   m_restTimer.start();
   m_upToDate = false;
   AskForPicture();
+}
+
+void TRenderedView::MotionEnded() {
+  if (m_restTimer.isActive())
+    Rest();
+}
+
+void TRenderedView::Rest() {
+  m_restTimer.stop();
+  // A change asked for and not yet ordered still shows first as it was asked; its order then
+  // leaves the motion behind.
+  if (!m_orderPosted)
+    m_motion.Asked = false;
+  if (m_motion.Shown)
+    AskForFullPicture();
 }
 
 void TRenderedView::AskForPicture() {
@@ -196,6 +208,9 @@ void TRenderedView::Order() {
     }
   }
   TPictureOrder order{m_orderedPx, m_budgetBytes, synchronized, {}, m_motion.Asked};
+  // Once the frame rests, what follows is drawn in full.
+  if (!m_restTimer.isActive())
+    m_motion.Asked = false;
   // The image shown stays; one from before it, if nobody holds it, is drawn into.
   order.Spare = std::exchange(m_spare, {});
   m_sinceOrder.start();

@@ -60,6 +60,9 @@ class TRenderedView : public QWidget {
   void RequestRedraw();
   static constexpr int kRestMs = 80;
   static constexpr int kSlowPictureMs = 50;
+  // Whoever moves the frame knows it has stopped (a dial let go, a reset ended): the picture asked
+  // for last is drawn in full as soon as it has shown, without waiting for the pause.
+  void MotionEnded();
 
   // False once the view found no usable 3D device; it then shows Failure() over the parent's
   // background and asks nothing more of the device.
@@ -68,9 +71,11 @@ class TRenderedView : public QWidget {
   const QString& Failure() const { return m_failure; }
   // The last finished picture; null before the first.
   const QImage& Image() const { return m_image; }
-  // A picture is being drawn, waits to be shown, or was drawn while the frame moved and is to be
-  // drawn again in full.
-  bool Busy() const { return m_ordered || m_arrived.has_value() || m_motion.Shown; }
+  // A picture is asked for, being drawn, waits to be shown, or was drawn while the frame moved and
+  // is to be drawn again in full.
+  bool Busy() const {
+    return m_orderPosted || m_ordered || m_arrived.has_value() || m_motion.Shown;
+  }
 
   std::int64_t DrawingBudgetBytes() const { return m_budgetBytes; }
   void SetDrawingBudgetBytes(std::int64_t bytes);
@@ -91,12 +96,16 @@ class TRenderedView : public QWidget {
   // on the GUI thread, before the first picture.
   virtual TMakeRenderer RendererMaker() = 0;
 
+  // How long requests pause before the frame counts as resting; kRestMs unless a test waits longer.
+  void SetRestMs(int ms) { m_restTimer.setInterval(ms); }
+
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
   void AskForPicture();
   void AskForFullPicture();
+  void Rest();
   Q_INVOKABLE void OrderLatest();
   QSize WantedPx() const;
   void OrderAt(QSize wantedPx);

@@ -47,6 +47,7 @@ struct TGate {
 class TProbeView : public TRenderedView {
  public:
   TProbeView(QWidget* parent, TFailureReporter* reporter) : TRenderedView(parent, reporter) {}
+  using TRenderedView::SetRestMs;
 
   bool fail = false;
   QRgb color = kPicture;
@@ -278,6 +279,41 @@ TEST_F(RenderedViewFixture, AChangeOfASlowViewShowsFirstInAMovingPicture) {
   if (fullSamples == 1)
     GTEST_SKIP() << "the device draws one sample per pixel at rest too";
   EXPECT_THAT(drawnForOneChange(), testing::ElementsAre(1, fullSamples));
+}
+
+// Where whoever moves the frame says it stopped, the full picture follows the moving one at once,
+// however long a pause would take; whether it is said before the moving picture is ordered or
+// while it is drawn.
+TEST_F(RenderedViewFixture, AFrameSaidToStopIsDrawnInFullWithoutThePause) {
+  Make({200, 100});
+  Show();
+  FirstPicture(*view);
+  view->SetRestMs(60'000);
+  std::vector<int> samples;
+  view->samplesDrawn = &samples;
+  for (const bool whileDrawn : {false, true}) {
+    SCOPED_TRACE(whileDrawn ? "said while the moving picture is drawn" : "said as it is asked");
+    // The frame at rest, drawn in full; the next request moves it.
+    view->RequestRedraw();
+    view->MotionEnded();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->Busy(); }, 5000));
+    const int fullSamples = samples.back();
+    if (fullSamples == 1)
+      GTEST_SKIP() << "the device draws one sample per pixel at rest too";
+    samples.clear();
+    TGate gate;
+    view->gate = whileDrawn ? &gate : nullptr;
+    view->RequestRedraw();
+    if (whileDrawn) {
+      ASSERT_TRUE(QTest::qWaitFor([&] { return gate.entered.try_acquire(); }, 5000));
+      view->gate = nullptr;
+    }
+    view->MotionEnded();
+    gate.open.release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->Busy(); }, 5000))
+        << "the full picture waits for the pause";
+    EXPECT_THAT(samples, testing::ElementsAre(1, fullSamples));
+  }
 }
 
 struct TLimitCase {
