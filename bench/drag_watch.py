@@ -61,7 +61,8 @@ class Watch:
         """For `seconds`: calls hand(t) at MOVES_PER_SEC (t in seconds since the start), pings
         every PING_EVERY_SEC while no ping is out, and counts the updates of each named area
         (x, y, width, height in window coordinates). Returns updates per second of each area, and
-        the longest and median ping in ms (a ping still out at the end counts its age)."""
+        the longest and median ping in ms (a ping still out at the end counts its age), and the X
+        server's time of each area's last update (ms, None without one)."""
         updates = {name: 0 for name in areas}
         last_update = {name: -100 for name in areas}
         pings = []
@@ -103,6 +104,8 @@ class Watch:
         if sent_at is not None:
             pings.append((time.monotonic() - sent_at) * 1000)
         result = {name + "_per_sec": count / elapsed for name, count in updates.items()}
+        result.update({name + "_last_ms": at if at >= 0 else None
+                       for name, at in last_update.items()})
         pings.sort()
         result["longest_ping_ms"] = pings[-1] if pings else math.inf
         result["median_ping_ms"] = pings[len(pings) // 2] if pings else math.inf
