@@ -103,8 +103,13 @@ class Orca:
 
     def after(self, keys, window, *expected):
         """What Orca says after the keys, once its last utterances are the expected ones, each an
-        utterance or a test of one."""
+        utterance or a test of one. Keys sent at once come faster than a person's, and a busy Orca
+        falls behind them: from the window's own focus it takes the focus they moved on to without
+        a word, and a keypad command it answers after Qt's 100 ms reaches the program as an arrow
+        key. So each key that moves Orca's focus or is its command is a step of its own."""
         start = len(self.heard())
+        with self._lock:
+            log_start = len(self._lines)
         window.keys(*keys)
 
         def said():
@@ -119,9 +124,9 @@ class Orca:
             return desktop.wait_for(f"{expected} after {keys}", said, HEARD_TIMEOUT_SEC)
         except desktop.TimedOut:
             with self._lock:
-                log = "\n".join(self._lines[-40:])
+                log = "\n".join(self._lines[log_start:])
             raise AssertionError(f"after {keys} Orca said {self.heard()[start:]}, "
-                                 f"not {list(expected)}; its log ends:\n{log}") from None
+                                 f"not {list(expected)}; its log since the keys:\n{log}") from None
 
     def stop(self):
         # Orca does not always end on SIGTERM; it keeps nothing worth a clean exit here.
@@ -278,16 +283,20 @@ class ScreenReaderTest(OrcaDesktop):
             lambda said: said.startswith("X rotation dial 10") and said.endswith(
                 f"10 degrees; {X_AT_10}"))
         say(["Home"], self.window, "0", *announced("Axis frame", AT_START))
-        say(["shift+Tab", "shift+Tab"], self.window, "Axis frame image.", AT_START)
+        say(["shift+Tab"], self.window, "Default Position push button.")
+        say(["shift+Tab"], self.window, "Axis frame image.", AT_START)
 
     def test_a_reset_from_negative_angles_ends_at_0_on_every_dial(self):
         self.window_heard()
         say = self.orca.after
-        say(["Tab", "Tab"], self.window, *self.dial("X", 0, AT_START))
+        say(["Tab"], self.window, "Default Position push button.")
+        say(["Tab"], self.window, *self.dial("X", 0, AT_START))
         say(["Left"], self.window, "-10", *announced("Axis frame", X_AT_MINUS_10))
         say(["Left"], self.window, "-20", *announced("Axis frame", X_AT_MINUS_20))
         say(["Tab"], self.window, *self.dial("Y", 0, X_AT_MINUS_20))
-        say(["Tab", "Tab", "Tab"], self.window, "Default Position push button.")
+        say(["Tab"], self.window, *self.dial("Z", 0, X_AT_MINUS_20))
+        say(["Tab"], self.window, "Axis frame image.", X_AT_MINUS_20)
+        say(["Tab"], self.window, "Default Position push button.")
         say(["space"], self.window, *announced("Default Position", AT_START))
         desktop.wait_for("the frame back where it started",
                          lambda: view_area(self.window.grab()) == self.first_view,
@@ -311,7 +320,8 @@ class FlatReviewTest(OrcaDesktop):
         say(["KP_Prior"], self.window, bar)
         # Word by word along the bar: the dial's value is a word of its own.
         say(["KP_Begin"], self.window, "X ")
-        say(["KP_Right", "KP_Right"], self.window, "rotation: ", "10 ")
+        say(["KP_Right"], self.window, "rotation: ")
+        say(["KP_Right"], self.window, "10 ")
         # Read as it stands when asked: a turn shows at the next reading.
         say(["Home"], self.window, "0", *announced("Axis frame", AT_START))
         say(["KP_Up"], self.window, bar.replace("X rotation: 10", "X rotation: 0"))
