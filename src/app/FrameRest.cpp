@@ -1,44 +1,51 @@
 #include "FrameRest.h"
 
 #include <QEvent>
-#include <QWidget>
 #include <algorithm>
 #include <utility>
 
-#include "Animation.h"
+#include "ArcDial.h"
+#include "FloatAnimation.h"
 
 namespace merovin {
 
-TFrameRest::TFrameRest(const std::vector<QWidget*>& dials, std::vector<const TAnimation*> resets,
-                       std::function<void()> rests)
-    : m_resets(std::move(resets)), m_rests(std::move(rests)) {
-  for (QWidget* dial : dials)
-    dial->installEventFilter(this);
+TFrameRest::TFrameRest(std::vector<TDialReset> dials, std::function<void()> rests)
+    : m_dials(std::move(dials)), m_rests(std::move(rests)) {
+  for (const TDialReset& dial : m_dials)
+    dial.Dial->installEventFilter(this);
 }
 
 void TFrameRest::Turned() {
   if (ResetRunning())
     m_resetTurned = true;
-  // The reset's last tick may end each animation after the turn seen here.
+  // Checked once the tick has turned every dial it turns.
   if (m_resetTurned)
-    QMetaObject::invokeMethod(this, "RestIfTheResetEnded", Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, "RestIfTheResetStopped", Qt::QueuedConnection);
 }
 
-void TFrameRest::RestIfTheResetEnded() {
-  if (!ResetRunning() && std::exchange(m_resetTurned, false))
+void TFrameRest::RestIfTheResetStopped() {
+  if (!ResetTurning() && std::exchange(m_resetTurned, false))
     m_rests();
 }
 
 bool TFrameRest::eventFilter(QObject*, QEvent* event) {
   // Any button's release ends a drag, after the dial has taken it; during a reset the frame goes
   // on turning.
-  if (event->type() == QEvent::MouseButtonRelease && !ResetRunning())
+  if (event->type() == QEvent::MouseButtonRelease && !ResetTurning())
     QMetaObject::invokeMethod(this, "Rest", Qt::QueuedConnection);
   return false;
 }
 
 bool TFrameRest::ResetRunning() const {
-  return std::ranges::any_of(m_resets, &TAnimation::Running);
+  return std::ranges::any_of(m_dials, [](const TDialReset& d) { return d.Reset->Running(); });
+}
+
+bool TFrameRest::ResetTurning() const {
+  // A reset only takes a dial toward its stop value, so a dial there turns no more, though its
+  // animation may run a few ticks longer.
+  return std::ranges::any_of(m_dials, [](const TDialReset& d) {
+    return d.Reset->Running() && d.Dial->Value() != d.Reset->StopValue();
+  });
 }
 
 }  // namespace merovin

@@ -6,18 +6,24 @@
 
 namespace merovin {
 
-class TAnimation;
+class TArcDial;
+class TFloatAnimation;
 
 // Tells the moment the frame stops where the program knows it: a dial let go, or the reset's
-// last step. The view need not wait for a pause in its requests then; other stops (a key's step)
+// last turn. The view need not wait for a pause in its requests then; other stops (a key's step)
 // still show as one.
 class TFrameRest : public QObject {
   Q_OBJECT
 
  public:
+  // A dial and the animation that takes it back.
+  struct TDialReset {
+    TArcDial* Dial;
+    const TFloatAnimation* Reset;
+  };
+
   // rests: called after the event that stopped the frame.
-  TFrameRest(const std::vector<QWidget*>& dials, std::vector<const TAnimation*> resets,
-             std::function<void()> rests);
+  TFrameRest(std::vector<TDialReset> dials, std::function<void()> rests);
 
   // After each turn of the frame.
   void Turned();
@@ -27,10 +33,11 @@ class TFrameRest : public QObject {
 
  private:
   bool ResetRunning() const;
+  bool ResetTurning() const;
   Q_INVOKABLE void Rest() { m_rests(); }
-  Q_INVOKABLE void RestIfTheResetEnded();
+  Q_INVOKABLE void RestIfTheResetStopped();
 
-  std::vector<const TAnimation*> m_resets;
+  std::vector<TDialReset> m_dials;
   std::function<void()> m_rests;
   bool m_resetTurned = false;
 };

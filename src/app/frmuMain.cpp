@@ -182,8 +182,8 @@ TfrmMain::TfrmMain(TAnimationClock& clock) {
   m_turnAnnouncer =
       std::make_unique<TTurnAnnouncer>(*this, [this] { return m_axisFrame->Words(); });
   m_frameRest = std::make_unique<TFrameRest>(
-      std::vector<QWidget*>{ArcDial_X, ArcDial_Y, ArcDial_Z},
-      std::vector<const TAnimation*>{FloatAnimationX, FloatAnimationY, FloatAnimationZ},
+      std::vector<TFrameRest::TDialReset>{
+          {ArcDial_X, FloatAnimationX}, {ArcDial_Y, FloatAnimationY}, {ArcDial_Z, FloatAnimationZ}},
       [this] { Viewport3D1->MotionEnded(); });
   // A screen reader hears of each turn of the frame, by drag or by reset; a write that turns
   // nothing stays silent.

@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "ArcDial.h"
@@ -27,7 +29,7 @@ struct FrameRestFixture : testing::Test {
 
   void SetUp() override {
     bar.resize(120, 50);
-    std::vector<const TAnimation*> animations;
+    std::vector<TFrameRest::TDialReset> dialResets;
     for (int i = 0; i < 3; ++i) {
       dials[i] = new TArcDial(&bar, hand.clock);
       dials[i]->setGeometry(8 + 40 * i, 12, 30, 30);
@@ -37,10 +39,9 @@ struct FrameRestFixture : testing::Test {
       reset->SetPropertyName("Value");
       reset->SetStartFromCurrent(true);
       reset->SetDuration(0.5f);
-      animations.push_back(reset.get());
+      dialResets.push_back({dials[i], reset.get()});
     }
-    frameRest = std::make_unique<TFrameRest>(std::vector<QWidget*>(dials.begin(), dials.end()),
-                                             animations, [this] { ++rests; });
+    frameRest = std::make_unique<TFrameRest>(dialResets, [this] { ++rests; });
     bar.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
   }
@@ -70,17 +71,48 @@ TEST_F(FrameRestFixture, ADragRestsOnceItsButtonIsLetGo) {
   EXPECT_EQ(rests, 1);
 }
 
-TEST_F(FrameRestFixture, TheResetRestsAfterItsLastTickAndNotWhenADialIsLetGoMeanwhile) {
+struct TResetCase {
+  const char* name;
+  std::array<float, 3> start;
+  int lastTurnTick;  // of the 30 ms ticks after the click; the animations run 17
+};
+
+void PrintTo(const TResetCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class FrameResetTest : public FrameRestFixture, public testing::WithParamInterface<TResetCase> {};
+
+// The frame rests with the reset's last turn, which may come ticks before its animations end.
+TEST_P(FrameResetTest, TheResetRestsWithItsLastTurn) {
+  const TResetCase& c = GetParam();
+  for (int i = 0; i < 3; ++i)
+    dials[i]->SetValue(c.start[i]);
+  StartReset();
+  Tick(c.lastTurnTick - 1);
+  EXPECT_EQ(rests, 0) << "the reset still turns the frame";
+  Tick(1);
+  EXPECT_EQ(rests, 1);
+  Tick(17 - c.lastTurnTick);
+  EXPECT_FALSE(resets[0]->Running());
+  EXPECT_EQ(rests, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, FrameResetTest,
+                         testing::Values(TResetCase{"AllAtTheirLastTick", {90, 0, -180}, 17},
+                                         TResetCase{"ATickEarly", {90, 0, 0}, 16},
+                                         TResetCase{"HalfWay", {0, 10, 0}, 9}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(FrameRestFixture, ADialLetGoDuringTheResetSaysNothing) {
   dials[0]->SetValue(90);
-  dials[2]->SetValue(-180);
   StartReset();
   Tick(8);
   QTest::mouseClick(dials[1], Qt::LeftButton, {}, {15, 0});
-  Tick(8);
-  EXPECT_EQ(rests, 0) << "the reset still turns the frame";
-  Tick(1);
-  ASSERT_EQ(dials[2]->Value(), 0);
-  EXPECT_EQ(rests, 1);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(rests, 0);
+  Tick(9);
+  EXPECT_EQ(rests, 1) << "once the reset stopped turning the frame";
 }
 
 // Nothing tells these apart from the first of many: the view's pause does.
