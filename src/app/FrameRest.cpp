@@ -16,15 +16,8 @@ TFrameRest::TFrameRest(std::vector<TDialReset> dials, std::function<void()> rest
 }
 
 void TFrameRest::Turned() {
-  if (ResetRunning())
-    m_resetTurned = true;
-  // Checked once the tick has turned every dial it turns.
-  if (m_resetTurned)
-    QMetaObject::invokeMethod(this, "RestIfTheResetStopped", Qt::QueuedConnection);
-}
-
-void TFrameRest::RestIfTheResetStopped() {
-  if (!ResetTurning() && std::exchange(m_resetTurned, false))
+  // At once, so that the picture of the last turn is ordered in full.
+  if (ResetRunning() && !ResetTurning())
     m_rests();
 }
 

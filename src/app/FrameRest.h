@@ -22,7 +22,8 @@ class TFrameRest : public QObject {
     const TFloatAnimation* Reset;
   };
 
-  // rests: called after the event that stopped the frame.
+  // rests: called as the reset turns the frame for the last time, and after the event that lets
+  // a dial go.
   TFrameRest(std::vector<TDialReset> dials, std::function<void()> rests);
 
   // After each turn of the frame.
@@ -35,11 +36,9 @@ class TFrameRest : public QObject {
   bool ResetRunning() const;
   bool ResetTurning() const;
   Q_INVOKABLE void Rest() { m_rests(); }
-  Q_INVOKABLE void RestIfTheResetStopped();
 
   std::vector<TDialReset> m_dials;
   std::function<void()> m_rests;
-  bool m_resetTurned = false;
 };
 
 }  // namespace merovin

@@ -85,10 +85,7 @@ void TRenderedView::MotionEnded() {
 
 void TRenderedView::Rest() {
   m_restTimer.stop();
-  // A change asked for and not yet ordered still shows first as it was asked; its order then
-  // leaves the motion behind.
-  if (!m_orderPosted)
-    m_motion.Asked = false;
+  m_motion.Asked = false;
   if (m_motion.Shown)
     AskForFullPicture();
 }
@@ -208,9 +205,6 @@ void TRenderedView::Order() {
     }
   }
   TPictureOrder order{m_orderedPx, m_budgetBytes, synchronized, {}, m_motion.Asked};
-  // Once the frame rests, what follows is drawn in full.
-  if (!m_restTimer.isActive())
-    m_motion.Asked = false;
   // The image shown stays; one from before it, if nobody holds it, is drawn into.
   order.Spare = std::exchange(m_spare, {});
   m_sinceOrder.start();

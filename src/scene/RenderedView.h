@@ -60,8 +60,8 @@ class TRenderedView : public QWidget {
   void RequestRedraw();
   static constexpr int kRestMs = 80;
   static constexpr int kSlowPictureMs = 50;
-  // Whoever moves the frame knows it has stopped (a dial let go, a reset ended): the picture asked
-  // for last is drawn in full as soon as it has shown, without waiting for the pause.
+  // Whoever moves the frame knows it has stopped (a dial let go, the reset's last turn): what is
+  // not yet ordered, or follows a moving picture being drawn, is drawn in full without the pause.
   void MotionEnded();
 
   // False once the view found no usable 3D device; it then shows Failure() over the parent's

@@ -281,9 +281,9 @@ TEST_F(RenderedViewFixture, AChangeOfASlowViewShowsFirstInAMovingPicture) {
   EXPECT_THAT(drawnForOneChange(), testing::ElementsAre(1, fullSamples));
 }
 
-// Where whoever moves the frame says it stopped, the full picture follows the moving one at once,
-// however long a pause would take; whether it is said before the moving picture is ordered or
-// while it is drawn.
+// Where whoever moves the frame says it stopped, however long a pause would take, the change is
+// drawn in full at once: in place of its moving picture where that is not yet ordered, right after
+// it where it is being drawn.
 TEST_F(RenderedViewFixture, AFrameSaidToStopIsDrawnInFullWithoutThePause) {
   Make({200, 100});
   Show();
@@ -312,7 +312,10 @@ TEST_F(RenderedViewFixture, AFrameSaidToStopIsDrawnInFullWithoutThePause) {
     gate.open.release();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !view->Busy(); }, 5000))
         << "the full picture waits for the pause";
-    EXPECT_THAT(samples, testing::ElementsAre(1, fullSamples));
+    if (whileDrawn)
+      EXPECT_THAT(samples, testing::ElementsAre(1, fullSamples));
+    else
+      EXPECT_THAT(samples, testing::ElementsAre(fullSamples));
   }
 }
 
