@@ -12,6 +12,10 @@ import time
 import uuid
 from pathlib import Path
 
+from Xlib import X
+from Xlib import display as xlib_display
+from Xlib.protocol import event as xevent
+
 _ClientMessage = 33
 _ZPixmap = 2
 _AllPlanes = ctypes.c_ulong(-1).value
@@ -358,6 +362,34 @@ class Window:
 
     def request_close(self):
         self.display.request_close(self.id)
+
+    def answer_ping(self, timeout_sec=10):
+        """Waits for the program's answer to a _NET_WM_PING, which only its GUI thread's event
+        loop gives: by then it has handled every X event sent to it before."""
+        connection = xlib_display.Display()
+        try:
+            root = connection.screen().root
+            # Qt answers to the root window, for its structure's listeners.
+            root.change_attributes(event_mask=X.StructureNotifyMask)
+            window = connection.create_resource_object("window", self.id)
+            protocols = connection.intern_atom("WM_PROTOCOLS")
+            ping = connection.intern_atom("_NET_WM_PING")
+            mark = uuid.uuid4().int & 0x7FFFFFFF
+            window.send_event(xevent.ClientMessage(
+                window=window, client_type=protocols, data=(32, [ping, mark, self.id, 0, 0])),
+                event_mask=X.NoEventMask)
+            connection.flush()
+
+            def answered():
+                while connection.pending_events():
+                    e = connection.next_event()
+                    if (e.type == X.ClientMessage and e.client_type == protocols
+                            and e.data[1][0] == ping and e.data[1][1] == mark):
+                        return True
+                return None
+            wait_for(f"the answer of window {self.id} to a ping", answered, timeout_sec)
+        finally:
+            connection.close()
 
 
 class Program:

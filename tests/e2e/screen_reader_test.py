@@ -25,8 +25,10 @@ from accessibility_test import find_launcher
 from merovin import Session, assert_ended_well, view_area
 
 START_TIMEOUT_SEC = 30
-# Qt holds each key until Orca's registry has seen it, or until D-Bus gives up after 25 s.
+# Orca beside other work can take long to speak.
 HEARD_TIMEOUT_SEC = 40
+# Qt's accessibility bridge waits this long for the screen reader's word on a key.
+QT_KEY_HOLD_SEC = 0.1
 # What Orca speaks, and how it logs it: a key's name as it echoes it, with a space before its
 # voice; anything else with its voice, or a list of voices, straight after it.
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'( ?)\[?\{'")
@@ -247,6 +249,13 @@ class OrcaDesktop(unittest.TestCase):
                 os.waitpid(pid, 0)
 
     def end_program(self):
+        # Qt holds each key until the screen reader says whether it takes it, for at most
+        # QT_KEY_HOLD_SEC, and leaks the keys it still holds at exit. The first answer shows the
+        # last key reached the program; by the second its hold has ended.
+        if self.session.window is not None and self.session.program.process.poll() is None:
+            self.window.answer_ping()
+            time.sleep(2 * QT_KEY_HOLD_SEC)
+            self.window.answer_ping()
         assert_ended_well(self, self.session, self.session.end())
 
     def window_heard(self):
