@@ -12,11 +12,8 @@ import time
 import uuid
 from pathlib import Path
 
-from Xlib import X
-from Xlib import display as xlib_display
-from Xlib.protocol import event as xevent
-
 _ClientMessage = 33
+_StructureNotifyMask = 1 << 17
 _ZPixmap = 2
 _AllPlanes = ctypes.c_ulong(-1).value
 
@@ -71,6 +68,9 @@ def _xlib():
     lib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
                                ctypes.POINTER(_XEvent)]
     lib.XFlush.argtypes = [ctypes.c_void_p]
+    lib.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
+    lib.XCheckTypedWindowEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int,
+                                           ctypes.POINTER(_XEvent)]
     lib.XGetImage.restype = ctypes.POINTER(_XImage)
     lib.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
                               ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
@@ -210,8 +210,8 @@ class Image:
 
 
 class Display:
-    """One Xlib connection to $DISPLAY, for what xdotool cannot do: reading the screen and asking a
-    window to close."""
+    """One Xlib connection to $DISPLAY, for what xdotool cannot do: reading the screen, asking a
+    window to close and pinging it."""
 
     def __init__(self, name=None):
         self._x = _xlib()
@@ -258,6 +258,40 @@ class Display:
         if not self._x.XSendEvent(self._display, window, False, 0, ctypes.byref(event)):
             raise RuntimeError(f"cannot send WM_DELETE_WINDOW to window {window}")
         self._x.XFlush(self._display)
+
+    def answer_ping(self, window, timeout_sec):
+        """Sends the window a _NET_WM_PING and waits for its answer."""
+        x = self._x
+        # A connection of its own, so that the root window's events stay out of this one.
+        connection = wait_for("a connection for the ping", lambda: x.XOpenDisplay(None), 5)
+        try:
+            root = x.XDefaultRootWindow(connection)
+            # Qt answers to the root window, for its structure's listeners.
+            x.XSelectInput(connection, root, _StructureNotifyMask)
+            protocols = x.XInternAtom(connection, b"WM_PROTOCOLS", False)
+            ping = x.XInternAtom(connection, b"_NET_WM_PING", False)
+            mark = uuid.uuid4().int & 0x7FFFFFFF
+            event = _XEvent()
+            event.xclient.type = _ClientMessage
+            event.xclient.window = window
+            event.xclient.message_type = protocols
+            event.xclient.format = 32
+            event.xclient.data[:] = [ping, mark, window, 0, 0]
+            if not x.XSendEvent(connection, window, False, 0, ctypes.byref(event)):
+                raise RuntimeError(f"cannot send _NET_WM_PING to window {window}")
+            x.XFlush(connection)
+
+            def answered():
+                got = _XEvent()
+                while x.XCheckTypedWindowEvent(connection, root, _ClientMessage,
+                                               ctypes.byref(got)):
+                    if (got.xclient.message_type == protocols and got.xclient.data[0] == ping
+                            and got.xclient.data[1] == mark):
+                        return True
+                return None
+            wait_for(f"the answer of window {window} to a ping", answered, timeout_sec)
+        finally:
+            x.XCloseDisplay(connection)
 
 
 def xdotool(*args):
@@ -366,30 +400,7 @@ class Window:
     def answer_ping(self, timeout_sec=10):
         """Waits for the program's answer to a _NET_WM_PING, which only its GUI thread's event
         loop gives: by then it has handled every X event sent to it before."""
-        connection = xlib_display.Display()
-        try:
-            root = connection.screen().root
-            # Qt answers to the root window, for its structure's listeners.
-            root.change_attributes(event_mask=X.StructureNotifyMask)
-            window = connection.create_resource_object("window", self.id)
-            protocols = connection.intern_atom("WM_PROTOCOLS")
-            ping = connection.intern_atom("_NET_WM_PING")
-            mark = uuid.uuid4().int & 0x7FFFFFFF
-            window.send_event(xevent.ClientMessage(
-                window=window, client_type=protocols, data=(32, [ping, mark, self.id, 0, 0])),
-                event_mask=X.NoEventMask)
-            connection.flush()
-
-            def answered():
-                while connection.pending_events():
-                    e = connection.next_event()
-                    if (e.type == X.ClientMessage and e.client_type == protocols
-                            and e.data[1][0] == ping and e.data[1][1] == mark):
-                        return True
-                return None
-            wait_for(f"the answer of window {self.id} to a ping", answered, timeout_sec)
-        finally:
-            connection.close()
+        self.display.answer_ping(self.id, timeout_sec)
 
 
 class Program:
