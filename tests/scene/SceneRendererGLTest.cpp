@@ -1,15 +1,19 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QDirIterator>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLFunctions_3_3_Core>
+#include <QTemporaryDir>
 #include <QtGlobal>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Grid3D.h"
+#include "Light.h"
 #include "SceneRenderer.h"
 #include "ViewportFixture.h"
 
@@ -103,6 +107,53 @@ TEST_F(SceneRendererFixture, KeepsGeometryForLivingNodesOnlyAndNeverLendsItToANe
   nodes.clear();
   Draw();
   EXPECT_EQ(sceneRenderer->GeometryCount(), 0u);
+}
+
+// The same fixture with Qt's store of built programs in a folder of its own, empty at the start. A
+// process sets the store's folder once, as its first program is built: this one builds none before.
+struct StoredProgramsFixture : SceneRendererFixture {
+  void SetUp() override {
+    ASSERT_TRUE(store.isValid());
+    qputenv("XDG_CACHE_HOME", store.path().toLocal8Bit());
+    SceneRendererFixture::SetUp();
+  }
+
+  // Mesa keeps its own shader cache beside Qt's.
+  int StoredPrograms() const {
+    int count = 0;
+    for (QDirIterator file(store.path(), QDir::Files, QDirIterator::Subdirectories);
+         file.hasNext();)
+      count += file.next().contains("/qtshadercache-");
+    return count;
+  }
+
+  QTemporaryDir store;
+};
+
+// A start after the first takes its programs from the store, sparing the shader compiler's time and
+// memory; they must draw what programs built from source draw, lit faces and lines alike.
+TEST_F(StoredProgramsFixture, AProgramTakenFromTheStoreDrawsAsOneBuiltFromItsSource) {
+  GLint formats = 0;
+  gl.glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
+  if (formats == 0)
+    GTEST_SKIP() << "this driver gives no programs to store";
+  auto light = std::make_unique<TLight>();
+  light->SetLightType(TLightType::ltDirectional);
+  nodes.push_back(std::move(light));
+  auto lit = Square(2);
+  lit->Material().SetLighting(true);
+  nodes.push_back(std::move(lit));
+  auto grid = std::make_unique<TGrid3D>();
+  grid->SetWidth(8);
+  grid->SetHeight(8);
+  grid->SetLineColor(0xFF0000FF);
+  grid->Loaded();
+  nodes.push_back(std::move(grid));
+  const QImage fromSource = Draw();
+  EXPECT_EQ(StoredPrograms(), 2);
+
+  sceneRenderer = std::make_unique<TSceneRenderer>(gl);
+  EXPECT_EQ(Draw(), fromSource);
 }
 
 }  // namespace
