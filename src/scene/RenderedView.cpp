@@ -107,7 +107,9 @@ void TRenderedView::AskForFullPicture() {
 
 void TRenderedView::OrderLatest() {
   m_orderPosted = false;
-  if (m_ordered || m_upToDate || !DeviceAvailable() || !isVisible())
+  // A picture waiting for its paint is shown first: that paint orders the next (Qt sends paints
+  // after other events).
+  if (m_ordered || m_arrived || m_upToDate || !DeviceAvailable() || !isVisible())
     return;
   // The first picture and a new size are the paint's, which may wait for them.
   if (m_image.isNull() || WantedPx() != m_triedPx) {
@@ -144,6 +146,7 @@ void TRenderedView::resizeEvent(QResizeEvent* event) {
 void TRenderedView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QSize wantedPx = WantedPx();
+  bool arrived = false;
   // A view squeezed to nothing has no aspect ratio; there is nothing to draw.
   if (DeviceAvailable() && !wantedPx.isEmpty()) {
     // As a window is shown, or resized to a size drawn in a few tens of milliseconds, its paint
@@ -157,24 +160,35 @@ void TRenderedView::paintEvent(QPaintEvent*) {
         (resized && std::int64_t{wantedPx.width()} * wantedPx.height() <= kLargestWaitedResizePx);
     if (waits)
       WaitForPicture();
+    // What arrived is shown before the next order, which then draws into the picture it replaces:
+    // a new image costs its first read-back its page faults, about 80 ms at 4K.
+    arrived = ShowArrived();
     if (!m_ordered && (!m_upToDate || resized)) {
       OrderAt(wantedPx);
-      if (waits)
+      if (waits) {
         WaitForPicture();
+        arrived = ShowArrived() || arrived;
+      }
     }
   }
-  std::optional<TArrival> arrived = std::exchange(m_arrived, std::nullopt);
   if (!DeviceAvailable()) {
+    m_arrived.reset();
     PaintFailure(painter);
     return;
   }
-  if (arrived)
-    Show(std::move(*arrived));
+  arrived = ShowArrived() || arrived;
   PaintPicture(painter);
   if (arrived) {
     qCDebug(lcView, "painted");
     emit PictureFinished();
   }
+}
+
+bool TRenderedView::ShowArrived() {
+  if (!m_arrived)
+    return false;
+  Show(*std::exchange(m_arrived, std::nullopt));
+  return true;
 }
 
 void TRenderedView::WaitForPicture() {

@@ -121,6 +121,7 @@ class TRenderedView : public QWidget {
     QSize ForPx;
     qreal Ratio = 1;
   };
+  bool ShowArrived();
   void Show(TArrival arrival);
   void KeepTheLastPicture();
   void GiveUp(const QString& found);

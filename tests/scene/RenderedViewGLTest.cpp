@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <memory>
 #include <semaphore>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -317,6 +318,31 @@ TEST_F(RenderedViewFixture, AFrameSaidToStopIsDrawnInFullWithoutThePause) {
     else
       EXPECT_THAT(samples, testing::ElementsAre(fullSamples));
   }
+}
+
+// While the frame moves, each picture is read back into one shown before: a new image would cost
+// its first read-back its page faults, about 80 ms at 4K. Here every step comes from rest, and a
+// second change comes while its picture is drawn, as a dial's steps come when the pictures are
+// quicker than the hand. An image's serial number names its pixels.
+TEST_F(RenderedViewFixture, WhileTheFrameMovesThePicturesTakeTurnsInTheSameImages) {
+  Make({200, 100});
+  Show();
+  FirstPicture(*view);
+  std::set<qint64> images;
+  QObject::connect(view, &TRenderedView::PictureFinished, view,
+                   [&] { images.insert(view->Image().cacheKey() >> 32); });
+  for (int step = 0; step < 6; ++step) {
+    TGate gate;
+    view->gate = &gate;
+    view->RequestRedraw();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gate.entered.try_acquire(); }, 5000));
+    view->gate = nullptr;
+    view->RequestRedraw();
+    gate.open.release();
+    view->MotionEnded();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->Busy(); }, 5000));
+  }
+  EXPECT_LE(images.size(), 3u) << "the image shown, the one drawn into, and the one before them";
 }
 
 struct TLimitCase {
