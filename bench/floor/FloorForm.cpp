@@ -1,10 +1,15 @@
 #include "FloorForm.h"
 
+#include <QOpenGLContext>
 #include <QOpenGLFunctions_3_3_Core>
 #include <QOpenGLWidget>
 #include <QOpenGLWindow>
 #include <QPalette>
+#include <QThread>
 #include <algorithm>
+#include <memory>
+#include <mutex>
+#include <optional>
 
 #include "RenderedView.h"
 
@@ -60,6 +65,80 @@ class TClearGl final : public TGlView {
   QOpenGLFunctions_3_3_Core m_gl;
 };
 
+// Clears a window and presents it on a thread of its own, as Qt Quick's threaded render loop
+// presents its windows. It lives on that thread and makes its context there.
+class TPresenter final : public QObject {
+ public:
+  explicit TPresenter(QWindow& window) : m_window(window) {}
+
+  // Thread-safe; asks made while one is presented come down to the last size.
+  void Ask(QSize sizePx) {
+    std::lock_guard lock(m_mutex);
+    if (std::exchange(m_asked, sizePx))
+      return;
+    QMetaObject::invokeMethod(
+        this, [this] { Present(); }, Qt::QueuedConnection);
+  }
+
+  void Release() { m_context.reset(); }
+
+ private:
+  void Present() {
+    QSize sizePx;
+    {
+      std::lock_guard lock(m_mutex);
+      sizePx = *std::exchange(m_asked, std::nullopt);
+    }
+    const bool made = m_context != nullptr;
+    if (!made) {
+      m_context = std::make_unique<QOpenGLContext>();
+      m_context->setFormat(TRenderedView::DefaultFormat());
+      if (!m_context->create())
+        return;
+    }
+    if (!m_context->makeCurrent(&m_window) || (!made && !m_gl.initializeOpenGLFunctions()))
+      return;
+    ClearToWhite(m_gl, sizePx.width(), sizePx.height());
+    m_context->swapBuffers(&m_window);
+  }
+
+  QWindow& m_window;
+  std::unique_ptr<QOpenGLContext> m_context;
+  QOpenGLFunctions_3_3_Core m_gl;
+  std::mutex m_mutex;
+  std::optional<QSize> m_asked;
+};
+
+class TPresentedWindow final : public QWindow {
+ public:
+  TPresentedWindow() {
+    setSurfaceType(QSurface::OpenGLSurface);
+    setFormat(TRenderedView::DefaultFormat());
+    m_presenter.moveToThread(&m_thread);
+    m_thread.start();
+  }
+  ~TPresentedWindow() override {
+    // The context goes on the thread that made it, before the window.
+    QMetaObject::invokeMethod(
+        &m_presenter, [this] { m_presenter.Release(); }, Qt::BlockingQueuedConnection);
+    m_thread.quit();
+    m_thread.wait();
+  }
+
+ protected:
+  void exposeEvent(QExposeEvent*) override { Ask(); }
+  void resizeEvent(QResizeEvent*) override { Ask(); }
+
+ private:
+  void Ask() {
+    if (isExposed())
+      m_presenter.Ask(size() * devicePixelRatio());
+  }
+
+  QThread m_thread;
+  TPresenter m_presenter{*this};
+};
+
 QWidget* MakeView(TFloorView view, QWidget* form) {
   switch (view) {
     case TFloorView::kRendered:
@@ -69,6 +148,12 @@ QWidget* MakeView(TFloorView view, QWidget* form) {
     case TFloorView::kGlWindow:
       // The container owns the window.
       return QWidget::createWindowContainer(new TClearGl<QOpenGLWindow>, form);
+    case TFloorView::kPresentedWindow: {
+      QWidget* container = QWidget::createWindowContainer(new TPresentedWindow, form);
+      // The form then leaves what the window covers alone, as it does under an opaque widget.
+      container->setAttribute(Qt::WA_OpaquePaintEvent);
+      return container;
+    }
   }
   return nullptr;
 }

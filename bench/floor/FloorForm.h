@@ -9,6 +9,8 @@ enum class TFloorView {
   kRendered,  // the program's own structure: drawn off screen, read back, painted as a widget
   kGlWidget,  // a QOpenGLWidget: the window composed through OpenGL
   kGlWindow,  // a QOpenGLWindow embedded as a native child window
+  // A native child window cleared and presented on a thread of its own, outside the window's buffer
+  kPresentedWindow,
 };
 
 // The floor every whole-process figure is read against: a bare window with the program's client
