@@ -43,8 +43,10 @@ class TakeAway : public testing::Test {
     QObject::connect(&poll, &QTimer::timeout, [&] {
       QWidget* modal = QApplication::activeModalWidget();
       if (auto* files = qobject_cast<QFileDialog*>(modal)) {
-        offeredName = files->findChild<QLineEdit*>()->text();
-        files->selectFile(path);
+        // Typed, as a person would: selectFile leaves a name field that has the focus alone.
+        QLineEdit* name = files->findChild<QLineEdit*>();
+        offeredName = name->text();
+        name->setText(path);
         static_cast<QDialog*>(files)->accept();
       } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         told = box->text();
