@@ -1,8 +1,10 @@
 #include "RenderedView.h"
 
 #include <QAccessible>
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QOpenGLContext>
+#include <QPaintEngine>
 #include <QPainter>
 #include <cmath>
 #include <stdexcept>
@@ -143,7 +145,7 @@ void TRenderedView::resizeEvent(QResizeEvent* event) {
   m_upToDate = false;
 }
 
-void TRenderedView::paintEvent(QPaintEvent*) {
+void TRenderedView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QSize wantedPx = WantedPx();
   bool arrived = false;
@@ -173,15 +175,61 @@ void TRenderedView::paintEvent(QPaintEvent*) {
   }
   if (!DeviceAvailable()) {
     m_arrived.reset();
+    m_unpainted = {};
     PaintFailure(painter);
     return;
   }
-  arrived = ShowArrived() || arrived;
-  PaintPicture(painter);
-  if (arrived) {
+  m_finishPending = ShowArrived() || arrived || m_finishPending;
+  PaintInBands(painter, event->region());
+  if (m_finishPending && m_unpainted.isEmpty()) {
+    m_finishPending = false;
     qCDebug(lcView, "painted");
     emit PictureFinished();
   }
+}
+
+void TRenderedView::PaintInBands(QPainter& painter, const QRegion& asked) {
+  // Only a paint into the window's own buffer is spread: a grab wants the whole view at once.
+  QBackingStore* store = backingStore();
+  const QPaintEngine* engine = painter.paintEngine();
+  if (store == nullptr || engine == nullptr || engine->paintDevice() != store->paintDevice()) {
+    PaintPicture(painter);
+    return;
+  }
+  const QRect bounds = asked.boundingRect();
+  const qreal ratio = devicePixelRatioF();
+  const int bandRows =
+      std::max(1, static_cast<int>(kPaintBandPx / std::max(1, CoveringPx(width(), ratio)) / ratio));
+  QElapsedTimer spent;
+  spent.start();
+  int top = bounds.top();
+  while (top <= bounds.bottom()) {
+    painter.save();
+    painter.setClipRect(QRect(bounds.left(), top, bounds.width(), bandRows));
+    PaintPicture(painter);
+    painter.restore();
+    top += bandRows;
+    if (spent.elapsed() >= m_paintBudgetMs)
+      break;
+  }
+  m_rowsPerPaint = std::max(bandRows, top - bounds.top());
+  m_unpainted = ((m_unpainted | asked) & rect()) -
+                (asked & QRect(bounds.left(), bounds.top(), bounds.width(), m_rowsPerPaint));
+  if (!m_unpainted.isEmpty() && !std::exchange(m_restPosted, true))
+    QMetaObject::invokeMethod(this, "PaintRest", Qt::QueuedConnection);
+}
+
+void TRenderedView::PaintRest() {
+  m_restPosted = false;
+  if (!isVisible()) {
+    // Shown again, the view is painted whole.
+    m_unpainted = {};
+    return;
+  }
+  // Only as much as the last paint managed, so that the window sends the display server no more
+  // than is new.
+  const QRect bounds = m_unpainted.boundingRect();
+  update(m_unpainted & QRect(bounds.left(), bounds.top(), bounds.width(), m_rowsPerPaint));
 }
 
 bool TRenderedView::ShowArrived() {

@@ -5,6 +5,7 @@
 #include <QLoggingCategory>
 #include <QOffscreenSurface>
 #include <QOpenGLFunctions_3_3_Core>
+#include <QRegion>
 #include <QSurfaceFormat>
 #include <QThread>
 #include <QTimer>
@@ -34,7 +35,9 @@ Q_DECLARE_LOGGING_CATEGORY(lcView)
 // them. A request posts one order to the event loop, which synchronizes the renderer with the view
 // (a short copy on the GUI thread); the render thread draws, resolves and reads the picture back,
 // and its arrival asks for the paint that shows it. What is asked while a picture is drawn is
-// drawn next, from the state the view has then.
+// drawn next, from the state the view has then. A paint into the window that would take long (a
+// view of tens of millions of pixels, or memory the window has just been given) is spread over
+// turns of the event loop, band by band.
 class TRenderedView : public QWidget {
   Q_OBJECT
 
@@ -60,6 +63,11 @@ class TRenderedView : public QWidget {
   void RequestRedraw();
   static constexpr int kRestMs = 80;
   static constexpr int kSlowPictureMs = 50;
+  // A paint into the window goes on band by band for about this long; what is left is painted at
+  // the next turn of the event loop, so that a view of tens of millions of pixels never holds it.
+  static constexpr int kPaintBudgetMs = 10;
+  // A band: about half a million device pixels, a millisecond or two to paint.
+  static constexpr std::int64_t kPaintBandPx = std::int64_t{1} << 19;
   // Whoever moves the frame knows it has stopped (a dial let go, the reset's last turn): what is
   // not yet ordered, or follows a moving picture being drawn, is drawn in full without the pause.
   void MotionEnded();
@@ -74,14 +82,15 @@ class TRenderedView : public QWidget {
   // A picture is asked for, being drawn, waits to be shown, or was drawn while the frame moved and
   // is to be drawn again in full.
   bool Busy() const {
-    return m_orderPosted || m_ordered || m_arrived.has_value() || m_motion.Shown;
+    return m_orderPosted || m_ordered || m_arrived.has_value() || m_motion.Shown ||
+           !m_unpainted.isEmpty();
   }
 
   std::int64_t DrawingBudgetBytes() const { return m_budgetBytes; }
   void SetDrawingBudgetBytes(std::int64_t bytes);
 
  signals:
-  // A picture has been drawn into Image() and painted.
+  // A picture has been drawn into Image() and painted, all of it.
   void PictureFinished();
   // The view found no usable 3D device; Failure() says why.
   void DeviceFailed();
@@ -98,6 +107,9 @@ class TRenderedView : public QWidget {
 
   // How long requests pause before the frame counts as resting; kRestMs unless a test waits longer.
   void SetRestMs(int ms) { m_restTimer.setInterval(ms); }
+  // How long a paint into the window may take before it leaves the rest of the view to the next
+  // turn of the event loop; kPaintBudgetMs unless a test wants every band on its own.
+  void SetPaintBudgetMs(int ms) { m_paintBudgetMs = ms; }
 
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -125,6 +137,8 @@ class TRenderedView : public QWidget {
   void Show(TArrival arrival);
   void KeepTheLastPicture();
   void GiveUp(const QString& found);
+  void PaintInBands(QPainter& painter, const QRegion& asked);
+  Q_INVOKABLE void PaintRest();
   void PaintPicture(QPainter& painter);
   void PaintFailure(QPainter& painter);
 
@@ -156,6 +170,13 @@ class TRenderedView : public QWidget {
   QSize m_triedPx;
   bool m_upToDate = false;
   bool m_toldReduced = false;
+  // What a paint into the window left for the next turn of the event loop, and whether a picture
+  // that arrived is to be told finished once that is painted too.
+  QRegion m_unpainted;
+  bool m_restPosted = false;
+  int m_rowsPerPaint = 1;
+  bool m_finishPending = false;
+  int m_paintBudgetMs = kPaintBudgetMs;
   std::int64_t m_budgetBytes = kDrawingBudgetBytes;
   QString m_failure;
 };

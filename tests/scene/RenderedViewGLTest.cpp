@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <QOpenGLContext>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <semaphore>
 #include <set>
@@ -48,6 +50,7 @@ struct TGate {
 class TProbeView : public TRenderedView {
  public:
   TProbeView(QWidget* parent, TFailureReporter* reporter) : TRenderedView(parent, reporter) {}
+  using TRenderedView::SetPaintBudgetMs;
   using TRenderedView::SetRestMs;
 
   bool fail = false;
@@ -244,6 +247,56 @@ TEST_F(RenderedViewFixture, WhileAPictureIsDrawnTheGuiGoesOnAndTheLastChangeIsSh
   EXPECT_EQ(shown.front(), kHeld);
   EXPECT_THAT(shown.mid(1), testing::Each(kLast));
   EXPECT_LE(shown.size(), 3) << "only the held picture and the latest state are drawn";
+}
+
+// A paint into the window that runs out of time leaves the rest of the view to the next turns of
+// the event loop, band by band, until the whole picture has reached the display; a grab still
+// shows the whole view at once.
+TEST_F(RenderedViewFixture, ALongPaintGoesOnAtTheNextTurnsOfTheEventLoopUntilTheViewIsWhole) {
+  const QSize size(1200, 1000);
+  const int bandRows = static_cast<int>(TRenderedView::kPaintBandPx / size.width());
+  ASSERT_GE(size.height(), 2 * bandRows) << "the view holds at least two whole bands";
+  Make(size);
+  Show();
+  FirstPicture(*view);
+  view->SetPaintBudgetMs(0);
+  int turns = 0;
+  QTimer ticker;
+  QObject::connect(&ticker, &QTimer::timeout, [&] { ++turns; });
+  ticker.start(0);
+  std::vector<int> turnAtPaint;
+  struct TPaintCounter : QObject {
+    std::function<void()> painted;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Paint)
+        painted();
+      return false;
+    }
+  } counter;
+  counter.painted = [&] { turnAtPaint.push_back(turns); };
+  view->installEventFilter(&counter);
+  std::vector<std::size_t> paintsAtFinish;
+  QObject::connect(view, &TRenderedView::PictureFinished, view,
+                   [&] { paintsAtFinish.push_back(turnAtPaint.size()); });
+
+  constexpr QRgb kNext = 0xFF20A040;
+  view->color = kNext;
+  view->RequestRedraw();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !paintsAtFinish.empty() && !view->Busy(); }, 5000));
+  const std::size_t bands = (size.height() + bandRows - 1) / bandRows;
+  EXPECT_GE(paintsAtFinish.front(), bands) << "a picture is told finished with its last band";
+  EXPECT_EQ(std::adjacent_find(turnAtPaint.begin(), turnAtPaint.end(), std::greater_equal<>()),
+            turnAtPaint.end())
+      << "the event loop turned between each band and the next";
+  QCoreApplication::processEvents();
+  const QImage shown = window->screen()->grabWindow(window->winId()).toImage();
+  for (const int y : {0, bandRows, size.height() - 1})
+    EXPECT_EQ(shown.pixel(size.width() / 2, y), kNext) << "row " << y << " reached the display";
+
+  view->color = kPicture;
+  view->RequestRedraw();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return view->Image().pixel(0, 0) == kPicture; }, 5000));
+  EXPECT_EQ(Shown({size.width() / 2, size.height() - 1}), kPicture) << "a grab paints it whole";
 }
 
 // A change after a pause is drawn once where a full picture is quick. Where one is slow, the change
