@@ -198,8 +198,9 @@ void TRenderedView::PaintInBands(QPainter& painter, const QRegion& asked) {
   }
   const QRect bounds = asked.boundingRect();
   const qreal ratio = devicePixelRatioF();
-  const int bandRows =
-      std::max(1, static_cast<int>(kPaintBandPx / std::max(1, CoveringPx(width(), ratio)) / ratio));
+  // Logical rows, each across the view's whole width.
+  const int bandRows = std::max(
+      1, static_cast<int>(kPaintBandPx / (std::max(1, CoveringPx(width(), ratio)) * ratio)));
   QElapsedTimer spent;
   spent.start();
   int top = bounds.top();

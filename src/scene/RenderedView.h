@@ -67,7 +67,7 @@ class TRenderedView : public QWidget {
   // the next turn of the event loop, so that a view of tens of millions of pixels never holds it.
   static constexpr int kPaintBudgetMs = 10;
   // A band: about half a million device pixels, a millisecond or two to paint.
-  static constexpr std::int64_t kPaintBandPx = std::int64_t{1} << 19;
+  static constexpr int kPaintBandPx = 1 << 19;
   // Whoever moves the frame knows it has stopped (a dial let go, the reset's last turn): what is
   // not yet ordered, or follows a moving picture being drawn, is drawn in full without the pause.
   void MotionEnded();

@@ -254,7 +254,7 @@ TEST_F(RenderedViewFixture, WhileAPictureIsDrawnTheGuiGoesOnAndTheLastChangeIsSh
 // shows the whole view at once.
 TEST_F(RenderedViewFixture, ALongPaintGoesOnAtTheNextTurnsOfTheEventLoopUntilTheViewIsWhole) {
   const QSize size(1200, 1000);
-  const int bandRows = static_cast<int>(TRenderedView::kPaintBandPx / size.width());
+  const int bandRows = TRenderedView::kPaintBandPx / size.width();
   ASSERT_GE(size.height(), 2 * bandRows) << "the view holds at least two whole bands";
   Make(size);
   Show();
