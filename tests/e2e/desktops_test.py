@@ -307,14 +307,19 @@ class WaylandWindowTest(unittest.TestCase):
         return find_view(self.display.grab(0, 0, 1280, 1024), self.reference)
 
     def point_through_weston(self, x, y):
-        """The pointer at (x, y) as weston sees it, not only as the X server does: weston follows
-        the X pointer by its motion events, which may come after an xdotool command returns, and
-        a click before them lands where weston's pointer last was. Its cursor drawn at (x, y)
-        shows that it has arrived and that the surface there has the pointer."""
+        """The pointer at (x, y) as weston sees it, not only as the X server does. weston's x11
+        backend moves its own pointer by how far the X pointer moved, not to where it is, so the
+        two can stand apart from the start (150 pixels and more, seen here); pushed into the far
+        corner of the output and then the near one, weston's pointer stops at each edge where the
+        X pointer does, and the two meet. weston follows by motion
+        events, which may come after an xdotool command returns, and a click before them lands
+        where weston's pointer last was: its cursor drawn at (x, y) shows that it has arrived and
+        that the surface there has the pointer."""
         def around_target():
             return self.display.grab(x - 4, y - 4, 32, 32)
-        # Away first, into the desktop's background, so that the cursor's arrival shows.
-        desktop.xdotool("mousemove", 1, 1023)
+        # Through both corners, which also takes the cursor away so that its arrival shows.
+        for corner in ((1279, 1023), (0, 0)):
+            desktop.xdotool("mousemove", *corner)
         without_cursor = desktop.wait_for(
             "weston's cursor gone from the target", lambda: self.settled(around_target),
             START_TIMEOUT_SEC)
