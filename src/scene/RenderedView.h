@@ -64,7 +64,7 @@ class TRenderedView : public QWidget {
   static constexpr int kRestMs = 80;
   static constexpr int kSlowPictureMs = 50;
   // A paint into the window goes on band by band for about this long; what is left is painted at
-  // the next turn of the event loop, so that a view of tens of millions of pixels never holds it.
+  // the next turn of the event loop.
   static constexpr int kPaintBudgetMs = 10;
   // A band: about half a million device pixels, a millisecond or two to paint.
   static constexpr int kPaintBandPx = 1 << 19;

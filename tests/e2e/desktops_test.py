@@ -311,10 +311,10 @@ class WaylandWindowTest(unittest.TestCase):
         backend moves its own pointer by how far the X pointer moved, not to where it is, so the
         two can stand apart from the start (150 pixels and more, seen here); pushed into the far
         corner of the output and then the near one, weston's pointer stops at each edge where the
-        X pointer does, and the two meet. weston follows by motion
-        events, which may come after an xdotool command returns, and a click before them lands
-        where weston's pointer last was: its cursor drawn at (x, y) shows that it has arrived and
-        that the surface there has the pointer."""
+        X pointer does, and the two meet. weston follows by motion events, which may come after
+        an xdotool command returns, and a click before them lands where weston's pointer last
+        was: its cursor drawn at (x, y) shows that it has arrived and that the surface there has
+        the pointer."""
         def around_target():
             return self.display.grab(x - 4, y - 4, 32, 32)
         # Through both corners, which also takes the cursor away so that its arrival shows.

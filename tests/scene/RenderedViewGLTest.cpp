@@ -8,7 +8,6 @@
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
-#include <functional>
 #include <memory>
 #include <semaphore>
 #include <set>
@@ -18,6 +17,7 @@
 
 #include "DrawingPlan.h"
 #include "FailureReporter.h"
+#include "PaintCounter.h"
 #include "RenderAfter.h"
 #include "RenderedView.h"
 
@@ -260,33 +260,26 @@ TEST_F(RenderedViewFixture, ALongPaintGoesOnAtTheNextTurnsOfTheEventLoopUntilThe
   Show();
   FirstPicture(*view);
   view->SetPaintBudgetMs(0);
-  int turns = 0;
+  TPaintCounter paints(*view);
+  // How many paints reached the view in each turn of the event loop.
+  std::vector<int> paintsInTurn;
+  int seen = 0;
   QTimer ticker;
-  QObject::connect(&ticker, &QTimer::timeout, [&] { ++turns; });
+  QObject::connect(&ticker, &QTimer::timeout, [&] {
+    paintsInTurn.push_back(paints.Seen() - std::exchange(seen, paints.Seen()));
+  });
   ticker.start(0);
-  std::vector<int> turnAtPaint;
-  struct TPaintCounter : QObject {
-    std::function<void()> painted;
-    bool eventFilter(QObject*, QEvent* event) override {
-      if (event->type() == QEvent::Paint)
-        painted();
-      return false;
-    }
-  } counter;
-  counter.painted = [&] { turnAtPaint.push_back(turns); };
-  view->installEventFilter(&counter);
-  std::vector<std::size_t> paintsAtFinish;
+  std::vector<int> paintsAtFinish;
   QObject::connect(view, &TRenderedView::PictureFinished, view,
-                   [&] { paintsAtFinish.push_back(turnAtPaint.size()); });
+                   [&] { paintsAtFinish.push_back(paints.Seen()); });
 
   constexpr QRgb kNext = 0xFF20A040;
   view->color = kNext;
   view->RequestRedraw();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !paintsAtFinish.empty() && !view->Busy(); }, 5000));
-  const std::size_t bands = (size.height() + bandRows - 1) / bandRows;
+  const int bands = (size.height() + bandRows - 1) / bandRows;
   EXPECT_GE(paintsAtFinish.front(), bands) << "a picture is told finished with its last band";
-  EXPECT_EQ(std::adjacent_find(turnAtPaint.begin(), turnAtPaint.end(), std::greater_equal<>()),
-            turnAtPaint.end())
+  EXPECT_THAT(paintsInTurn, testing::Each(testing::Le(1)))
       << "the event loop turned between each band and the next";
   QCoreApplication::processEvents();
   const QImage shown = window->screen()->grabWindow(window->winId()).toImage();

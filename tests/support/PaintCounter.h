@@ -18,16 +18,21 @@ class TPaintCounter : public QObject {
     QCoreApplication::processEvents();
     return std::exchange(m_count, 0);
   }
+  // How many reached it in all, delivering none.
+  int Seen() const { return m_seen; }
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint)
+    if (event->type() == QEvent::Paint) {
       ++m_count;
+      ++m_seen;
+    }
     return false;
   }
 
  private:
   int m_count = 0;
+  int m_seen = 0;
 };
 
 }  // namespace merovin
