@@ -2,10 +2,13 @@
 
 #include <QAccessible>
 #include <QBackingStore>
+#include <QChildEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QOpenGLContext>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QWindow>
 #include <cmath>
 #include <stdexcept>
 #include <utility>
@@ -53,6 +56,10 @@ TRenderedView::TRenderedView(QWidget* parent, TFailureReporter* reporter,
                              const QSurfaceFormat& format)
     : QWidget(parent), m_reporter(reporter), m_format(format) {
   setAttribute(Qt::WA_OpaquePaintEvent);
+  if (PresentsThroughItsOwnBuffer()) {
+    setAttribute(Qt::WA_NativeWindow);
+    setAttribute(Qt::WA_PaintOnScreen);
+  }
   m_renderThread.setObjectName(QStringLiteral("merovin render"));
   m_restTimer.setSingleShot(true);
   m_restTimer.setInterval(kRestMs);
@@ -145,8 +152,41 @@ void TRenderedView::resizeEvent(QResizeEvent* event) {
   m_upToDate = false;
 }
 
+QPaintEngine* TRenderedView::paintEngine() const {
+  // Painted into a buffer of its own (or, failing, into the window's like any widget).
+  return testAttribute(Qt::WA_PaintOnScreen) ? nullptr : QWidget::paintEngine();
+}
+
+void TRenderedView::childEvent(QChildEvent* event) {
+  QWidget::childEvent(event);
+  if (event->added() && event->child()->isWidgetType() && testAttribute(Qt::WA_PaintOnScreen)) {
+    // The window would flush a child of its own accord into the view's window, over the picture.
+    static_cast<QWidget*>(event->child())->setAttribute(Qt::WA_DontShowOnScreen);
+    event->child()->installEventFilter(this);
+  }
+}
+
+bool TRenderedView::eventFilter(QObject* watched, QEvent* event) {
+  // The window does not draw the view's children: the view draws them over its picture.
+  if (watched->parent() == this && watched->isWidgetType()) {
+    switch (event->type()) {
+      case QEvent::Show:
+      case QEvent::Hide:
+      case QEvent::Move:
+      case QEvent::Resize:
+        update();
+        break;
+      default:
+        break;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
 void TRenderedView::paintEvent(QPaintEvent* event) {
-  QPainter painter(this);
+  // A grab (QWidget::grab, render) paints through Qt's redirection, whole, and draws the children
+  // itself; the window paints a view with a buffer of its own only through that buffer.
+  const bool intoOwnBuffer = testAttribute(Qt::WA_PaintOnScreen) && redirected(nullptr) == nullptr;
   const QSize wantedPx = WantedPx();
   bool arrived = false;
   // A view squeezed to nothing has no aspect ratio; there is nothing to draw.
@@ -176,11 +216,32 @@ void TRenderedView::paintEvent(QPaintEvent* event) {
   if (!DeviceAvailable()) {
     m_arrived.reset();
     m_unpainted = {};
-    PaintFailure(painter);
+    // A failure found in a paint into the own buffer shows at the next, into the window's.
+    if (!intoOwnBuffer) {
+      QPainter painter(this);
+      PaintFailure(painter);
+    }
     return;
   }
   m_finishPending = ShowArrived() || arrived || m_finishPending;
-  PaintInBands(painter, event->region());
+  if (intoOwnBuffer) {
+    Present(event->region());
+  } else {
+    QPainter painter(this);
+    // Only a paint into the window's buffer is spread: a grab wants the whole view at once.
+    QBackingStore* store = backingStore();
+    const QPaintEngine* engine = painter.paintEngine();
+    if (store != nullptr && engine != nullptr && engine->paintDevice() == store->paintDevice()) {
+      PaintInBands(event->region(), [&](const QRegion& band) {
+        painter.save();
+        painter.setClipRegion(band);
+        PaintPicture(painter);
+        painter.restore();
+      });
+    } else {
+      PaintPicture(painter);
+    }
+  }
   if (m_finishPending && m_unpainted.isEmpty()) {
     m_finishPending = false;
     qCDebug(lcView, "painted");
@@ -188,14 +249,40 @@ void TRenderedView::paintEvent(QPaintEvent* event) {
   }
 }
 
-void TRenderedView::PaintInBands(QPainter& painter, const QRegion& asked) {
-  // Only a paint into the window's own buffer is spread: a grab wants the whole view at once.
-  QBackingStore* store = backingStore();
-  const QPaintEngine* engine = painter.paintEngine();
-  if (store == nullptr || engine == nullptr || engine->paintDevice() != store->paintDevice()) {
-    PaintPicture(painter);
-    return;
+bool TRenderedView::PresentsThroughItsOwnBuffer() {
+  return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+void TRenderedView::Present(const QRegion& asked) {
+  QWindow* window = windowHandle();
+  if (!m_store || m_store->window() != window)
+    m_store = std::make_unique<QBackingStore>(window);
+  if (m_store->size() != size())
+    m_store->resize(size());
+  // Qt leaves out of the paint what an opaque child covers, which it would draw itself.
+  QRegion children;
+  for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (child->isVisible() && !child->isWindow())
+      children += child->geometry();
   }
+  // A band is the X server's to read once flushed; the next band's memory is not, so painting
+  // goes on without waiting for the server.
+  const QRegion painted =
+      PaintInBands(asked | (children & asked.boundingRect()), [&](const QRegion& band) {
+        m_store->beginPaint(band);
+        {
+          QPainter painter(m_store->paintDevice());
+          painter.setClipRegion(band);
+          PaintPicture(painter);
+          PaintChildren(painter, band);
+        }
+        m_store->endPaint();
+      });
+  m_store->flush(painted);
+}
+
+QRegion TRenderedView::PaintInBands(const QRegion& asked,
+                                    const std::function<void(const QRegion&)>& paintBand) {
   const QRect bounds = asked.boundingRect();
   const qreal ratio = devicePixelRatioF();
   // Logical rows, each across the view's whole width.
@@ -203,21 +290,32 @@ void TRenderedView::PaintInBands(QPainter& painter, const QRegion& asked) {
       1, static_cast<int>(kPaintBandPx / (std::max(1, CoveringPx(width(), ratio)) * ratio)));
   QElapsedTimer spent;
   spent.start();
+  QRegion painted;
   int top = bounds.top();
   while (top <= bounds.bottom()) {
-    painter.save();
-    painter.setClipRect(QRect(bounds.left(), top, bounds.width(), bandRows));
-    PaintPicture(painter);
-    painter.restore();
+    const QRegion band = asked & QRect(bounds.left(), top, bounds.width(), bandRows);
+    paintBand(band);
+    painted += band;
     top += bandRows;
     if (spent.elapsed() >= m_paintBudgetMs)
       break;
   }
   m_rowsPerPaint = std::max(bandRows, top - bounds.top());
-  m_unpainted = ((m_unpainted | asked) & rect()) -
-                (asked & QRect(bounds.left(), bounds.top(), bounds.width(), m_rowsPerPaint));
+  m_unpainted = ((m_unpainted | asked) & rect()) - painted;
   if (!m_unpainted.isEmpty() && !std::exchange(m_restPosted, true))
     QMetaObject::invokeMethod(this, "PaintRest", Qt::QueuedConnection);
+  return painted;
+}
+
+void TRenderedView::PaintChildren(QPainter& painter, const QRegion& band) {
+  for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (child->isWindow() || !child->isVisible())
+      continue;
+    const QRegion source = (band & child->geometry()).translated(-child->pos());
+    if (!source.isEmpty())
+      child->render(&painter, child->pos() + source.boundingRect().topLeft(), source,
+                    QWidget::DrawChildren);
+  }
 }
 
 void TRenderedView::PaintRest() {
@@ -360,7 +458,10 @@ void TRenderedView::GiveUp(const QString& found) {
                   .arg(m_format.majorVersion())
                   .arg(m_format.minorVersion())
                   .arg(found);
-  // The parent's background shows in the view's place from now on, under the reason.
+  // The parent's background shows in the view's place from now on, under the reason: the view is
+  // painted into the window's buffer like any widget.
+  m_store.reset();
+  setAttribute(Qt::WA_PaintOnScreen, false);
   setAttribute(Qt::WA_OpaquePaintEvent, false);
   update();
   Tell(m_failure.left(1).toLower() + m_failure.mid(1));

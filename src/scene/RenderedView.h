@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBackingStore>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLoggingCategory>
@@ -26,10 +27,11 @@ class TFailureReporter;
 // (QT_LOGGING_RULES="merovin.view.debug=true").
 Q_DECLARE_LOGGING_CATEGORY(lcView)
 
-// A widget that shows a picture drawn with OpenGL off screen and painted like any other widget.
-// Every platform composes it with the window itself (X11, Wayland, offscreen), so no native child
-// window waits on the compositor. It draws at device pixels, covering every one of them, and only
-// when asked (RequestRedraw) or resized; any other paint shows the last picture again.
+// A widget that shows a picture drawn with OpenGL off screen and painted with QPainter. On Wayland
+// and offscreen it is painted into the window's buffer like any other widget, so no subsurface
+// waits on the compositor; on X11 into a buffer of its own (PresentsThroughItsOwnBuffer). It draws
+// at device pixels, covering every one of them, and only when asked (RequestRedraw) or resized;
+// any other paint shows the last picture again.
 //
 // The pictures are drawn on a thread of the view's own, so that the GUI thread never waits for
 // them. A request posts one order to the event loop, which synchronizes the renderer with the view
@@ -111,6 +113,9 @@ class TRenderedView : public QWidget {
   // turn of the event loop; kPaintBudgetMs unless a test wants every band on its own.
   void SetPaintBudgetMs(int ms) { m_paintBudgetMs = ms; }
 
+  QPaintEngine* paintEngine() const override;
+  void childEvent(QChildEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
@@ -137,7 +142,18 @@ class TRenderedView : public QWidget {
   void Show(TArrival arrival);
   void KeepTheLastPicture();
   void GiveUp(const QString& found);
-  void PaintInBands(QPainter& painter, const QRegion& asked);
+  // On X11 the window's buffer reaches the screen as the X server's copy of all that was painted
+  // into it, which the next paint waits for: after a resize, a copy of memory nobody has touched,
+  // for tens of milliseconds. There the view has a native window and a buffer of its own, which it
+  // flushes band by band as it paints them.
+  static bool PresentsThroughItsOwnBuffer();
+  void Present(const QRegion& asked);
+  // Paints what was asked band by band with paintBand for about m_paintBudgetMs, leaves the rest
+  // to the next turn of the event loop, and returns what it painted.
+  QRegion PaintInBands(const QRegion& asked, const std::function<void(const QRegion&)>& paintBand);
+  // The window draws no child of a view with a buffer of its own: the view draws them over its
+  // picture, as they are shown, hidden, moved or resized.
+  void PaintChildren(QPainter& painter, const QRegion& band);
   Q_INVOKABLE void PaintRest();
   void PaintPicture(QPainter& painter);
   void PaintFailure(QPainter& painter);
@@ -170,6 +186,8 @@ class TRenderedView : public QWidget {
   QSize m_triedPx;
   bool m_upToDate = false;
   bool m_toldReduced = false;
+  // The view's own buffer, flushed into its own native window.
+  std::unique_ptr<QBackingStore> m_store;
   // What a paint into the window left for the next turn of the event loop, and whether a picture
   // that arrived is to be told finished once that is painted too.
   QRegion m_unpainted;

@@ -292,6 +292,39 @@ TEST_F(RenderedViewFixture, ALongPaintGoesOnAtTheNextTurnsOfTheEventLoopUntilThe
   EXPECT_EQ(Shown({size.width() / 2, size.height() - 1}), kPicture) << "a grab paints it whole";
 }
 
+// On X11 the view has a buffer of its own, which the window does not draw into: the view draws its
+// children over its picture, and the display shows them come and go.
+TEST_F(RenderedViewFixture, AChildOfTheViewReachesTheDisplayOverThePictureAsItIsShownAndHidden) {
+  Make({200, 100});
+  constexpr QRgb kChild = 0xFFC03020;
+  auto* child = new QWidget(view);
+  child->setAutoFillBackground(true);
+  child->setPalette(QPalette(QColor::fromRgb(kChild)));
+  child->setGeometry(20, 20, 40, 30);
+  child->hide();
+  Show();
+  FirstPicture(*view);
+  const auto displayed = [&](QPoint at) {
+    return window->screen()->grabWindow(window->winId()).toImage().pixel(at);
+  };
+  const QPoint inside(30, 30);
+  const QPoint beside(100, 50);
+  struct TStep {
+    bool childShown;
+    QRgb inside;
+  };
+  for (const TStep step : {TStep{true, kChild}, TStep{false, kPicture}, TStep{true, kChild}}) {
+    child->setVisible(step.childShown);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return displayed(inside) == step.inside; }, 5000))
+        << "the child " << (step.childShown ? "shown" : "hidden");
+    EXPECT_EQ(displayed(beside), kPicture);
+  }
+  child->move(120, 20);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return displayed(inside) == kPicture; }, 5000)) << "moved off";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return displayed({130, 30}) == kChild; }, 5000)) << "moved on";
+  EXPECT_EQ(Shown({130, 30}), kChild) << "a grab draws the child too";
+}
+
 // A change after a pause is drawn once where a full picture is quick. Where one is slow, the change
 // shows first in a picture of one sample, and then in full once the frame rests.
 TEST_F(RenderedViewFixture, AChangeOfASlowViewShowsFirstInAMovingPicture) {
