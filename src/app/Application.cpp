@@ -44,6 +44,9 @@ QString WithFullStop(const QString& message) {
 TApplication::TApplication(int& argc, char** argv)
     : TPlatformStart(argc, argv), QApplication(argc, argv), m_reporter(ShowInMessageBox) {
   Started();
+  // The 3D view has a native window of its own on X11; the bar beside it stays painted with the
+  // window, as Qt would otherwise make it native too.
+  setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
   ReturnLargeBuffersWhenFreed();
   // Only the main form's close ends the program, whatever other windows stay open.
   setQuitOnLastWindowClosed(false);
