@@ -260,11 +260,10 @@ void TRenderedView::Present(const QRegion& asked) {
   if (m_store->size() != size())
     m_store->resize(size());
   // Qt leaves out of the paint what an opaque child covers, which it would draw itself.
+  const QList<QWidget*> shownChildren = ShownChildren();
   QRegion children;
-  for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (child->isVisible() && !child->isWindow())
-      children += child->geometry();
-  }
+  for (const QWidget* child : shownChildren)
+    children += child->geometry();
   // A band is the X server's to read once flushed; the next band's memory is not, so painting
   // goes on without waiting for the server.
   const QRegion painted =
@@ -274,7 +273,7 @@ void TRenderedView::Present(const QRegion& asked) {
           QPainter painter(m_store->paintDevice());
           painter.setClipRegion(band);
           PaintPicture(painter);
-          PaintChildren(painter, band);
+          PaintChildren(painter, band, shownChildren);
         }
         m_store->endPaint();
       });
@@ -307,10 +306,18 @@ QRegion TRenderedView::PaintInBands(const QRegion& asked,
   return painted;
 }
 
-void TRenderedView::PaintChildren(QPainter& painter, const QRegion& band) {
+QList<QWidget*> TRenderedView::ShownChildren() const {
+  QList<QWidget*> shown;
   for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (child->isWindow() || !child->isVisible())
-      continue;
+    if (child->isVisible() && !child->isWindow())
+      shown.append(child);
+  }
+  return shown;
+}
+
+void TRenderedView::PaintChildren(QPainter& painter, const QRegion& band,
+                                  const QList<QWidget*>& children) {
+  for (QWidget* child : children) {
     const QRegion source = (band & child->geometry()).translated(-child->pos());
     if (!source.isEmpty())
       child->render(&painter, child->pos() + source.boundingRect().topLeft(), source,

@@ -153,7 +153,8 @@ class TRenderedView : public QWidget {
   QRegion PaintInBands(const QRegion& asked, const std::function<void(const QRegion&)>& paintBand);
   // The window draws no child of a view with a buffer of its own: the view draws them over its
   // picture, as they are shown, hidden, moved or resized.
-  void PaintChildren(QPainter& painter, const QRegion& band);
+  QList<QWidget*> ShownChildren() const;
+  void PaintChildren(QPainter& painter, const QRegion& band, const QList<QWidget*>& children);
   Q_INVOKABLE void PaintRest();
   void PaintPicture(QPainter& painter);
   void PaintFailure(QPainter& painter);

@@ -134,6 +134,8 @@ struct RenderedViewFixture : testing::Test {
   }
   // What the window shows at a pixel of the view, the view painted as the window paints it.
   QRgb Shown(QPoint at) const { return window->grab().toImage().pixel(at); }
+  // What has reached the display server, as the screen shows the window.
+  QImage OnDisplay() const { return window->screen()->grabWindow(window->winId()).toImage(); }
 
   TRecordingReporter reporter;
   std::unique_ptr<QWidget> window;
@@ -282,7 +284,7 @@ TEST_F(RenderedViewFixture, ALongPaintGoesOnAtTheNextTurnsOfTheEventLoopUntilThe
   EXPECT_THAT(paintsInTurn, testing::Each(testing::Le(1)))
       << "the event loop turned between each band and the next";
   QCoreApplication::processEvents();
-  const QImage shown = window->screen()->grabWindow(window->winId()).toImage();
+  const QImage shown = OnDisplay();
   for (const int y : {0, bandRows, size.height() - 1})
     EXPECT_EQ(shown.pixel(size.width() / 2, y), kNext) << "row " << y << " reached the display";
 
@@ -304,9 +306,7 @@ TEST_F(RenderedViewFixture, AChildOfTheViewReachesTheDisplayOverThePictureAsItIs
   child->hide();
   Show();
   FirstPicture(*view);
-  const auto displayed = [&](QPoint at) {
-    return window->screen()->grabWindow(window->winId()).toImage().pixel(at);
-  };
+  const auto displayed = [&](QPoint at) { return OnDisplay().pixel(at); };
   const QPoint inside(30, 30);
   const QPoint beside(100, 50);
   struct TStep {
