@@ -13,7 +13,7 @@ namespace merovin {
 namespace {
 
 // Qt stores each program as the driver built it, so that later starts load it without waking the
-// shader compiler: that alone took about 25 ms and 7 MiB of every start.
+// shader compiler, whose time and memory every start paid before.
 void Build(QOpenGLShaderProgram& program, const char* vertexShader) {
   if (!program.addCacheableShaderFromSourceCode(QOpenGLShader::Vertex, vertexShader) ||
       !program.addCacheableShaderFromSourceCode(QOpenGLShader::Fragment, kFragmentShader) ||

@@ -400,9 +400,9 @@ TEST_F(RenderedViewFixture, AFrameSaidToStopIsDrawnInFullWithoutThePause) {
 }
 
 // While the frame moves, each picture is read back into one shown before: a new image would cost
-// its first read-back its page faults, about 80 ms at 4K. Here every step comes from rest, and a
-// second change comes while its picture is drawn, as a dial's steps come when the pictures are
-// quicker than the hand. An image's serial number names its pixels.
+// its first read-back its page faults, at 4K more than the moving picture's drawing. Here every
+// step comes from rest, and a second change comes while its picture is drawn, as a dial's steps
+// come when the pictures are quicker than the hand. An image's serial number names its pixels.
 TEST_F(RenderedViewFixture, WhileTheFrameMovesThePicturesTakeTurnsInTheSameImages) {
   Make({200, 100});
   Show();

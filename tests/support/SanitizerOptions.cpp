@@ -21,13 +21,13 @@ const char* __ubsan_default_options() {
 }
 
 // Leaks outside the project, each with its reason. Qt's Wayland backend leaves libwayland-client's
-// proxies behind at exit (9 x 80 bytes under weston); the program makes no Wayland object itself.
-// Qt's accessibility bridge now and then leaves a libdbus message behind (727 bytes) when the
-// program ends while a screen reader's bus is connected; the program calls no D-Bus itself. This
-// LeakSanitizer still reports what that suppressed block's bytes point at, as indirect leaks with
-// no direct one above them: Qt's array data and an OpenGL context group (about 1.3 KiB, about one
-// end in four with Orca started after the program). A leak of the project's own still shows as the
-// direct leak of the object that holds them.
+// proxies behind at exit under weston; the program makes no Wayland object itself. Qt's
+// accessibility bridge now and then leaves a libdbus message behind when the program ends while a
+// screen reader's bus is connected; the program calls no D-Bus itself. This LeakSanitizer still
+// reports what that suppressed block's bytes point at, as indirect leaks with no direct one above
+// them: Qt's array data and an OpenGL context group (some ends with Orca started after the
+// program). A leak of the project's own still shows as the direct leak of the object that holds
+// them.
 const char* __lsan_default_suppressions() {
   return "leak:libwayland-client.so\nleak:libdbus-1.so\n"
          "leak:QOpenGLContextGroup::QOpenGLContextGroup\nleak:QOpenGLContextPrivate::adopt\n"

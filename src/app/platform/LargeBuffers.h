@@ -4,8 +4,8 @@ namespace merovin {
 
 // Makes the C library (glibc) give every large buffer its own mapping, returned to the system as
 // it is freed. By default glibc raises that bound to the largest buffer freed so far, so after a
-// large view the next ones stay in its heap, and a window back at a small size kept up to 150 MiB
-// more for the rest of the run.
+// large view the next ones stay in its heap, and a window back at a small size kept what the large
+// view took for the rest of the run.
 void ReturnLargeBuffersWhenFreed();
 
 }  // namespace merovin
