@@ -1,5 +1,6 @@
 #include "RenderDevice.h"
 
+#include <QGuiApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
@@ -8,6 +9,7 @@
 #include <utility>
 
 #include "RenderedView.h"
+#include "SurfacelessContext.h"
 
 namespace merovin {
 
@@ -37,6 +39,16 @@ QSurfaceFormat SurfaceFormat(QOpenGLContext& context) {
   return format;
 }
 
+// What a context lacks for `format`: "found OpenGL 2.1"; empty where it has all.
+QString TooOld(const QOpenGLContext& context, const QSurfaceFormat& format) {
+  const QSurfaceFormat actual = context.format();
+  if (std::pair(actual.majorVersion(), actual.minorVersion()) <
+      std::pair(format.majorVersion(), format.minorVersion())) {
+    return QStringLiteral("found %1").arg(VersionText(actual));
+  }
+  return {};
+}
+
 QString CannotDraw(const QOpenGLContext& context) {
   return QStringLiteral("found %1, but could not draw with it").arg(VersionText(context.format()));
 }
@@ -50,16 +62,30 @@ int Integer(QOpenGLFunctions_3_3_Core& gl, GLenum name) {
 }  // namespace
 
 std::unique_ptr<QOpenGLContext> TRenderDevice::MakeContext(const QSurfaceFormat& format) {
+  // What was tried before the platform's own, each followed by ", and ".
+  QString tried;
+  // The offscreen platform stands for no display: its own OpenGL would take an X server.
+  if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+    try {
+      std::unique_ptr<QOpenGLContext> context = MakeSurfacelessContext(format);
+      const QString old = TooOld(*context, format);
+      if (old.isEmpty()) {
+        qCDebug(lcView, "context");
+        return context;
+      }
+      tried = QStringLiteral("EGL's surfaceless platform ") + old;
+    } catch (const std::runtime_error& error) {
+      tried = QString::fromUtf8(error.what());
+    }
+    tried += QStringLiteral(", and ");
+  }
   auto context = std::make_unique<QOpenGLContext>();
   context->setFormat(format);
   if (!context->create())
-    Refuse(QStringLiteral("the platform offers no OpenGL"));
+    Refuse(tried + QStringLiteral("the platform offers no OpenGL"));
   qCDebug(lcView, "context");
-  const QSurfaceFormat actual = context->format();
-  if (std::pair(actual.majorVersion(), actual.minorVersion()) <
-      std::pair(format.majorVersion(), format.minorVersion())) {
-    Refuse(QStringLiteral("found %1").arg(VersionText(actual)));
-  }
+  if (const QString old = TooOld(*context, format); !old.isEmpty())
+    Refuse(tried + old);
   return context;
 }
 

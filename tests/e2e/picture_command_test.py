@@ -13,6 +13,7 @@ import unittest
 
 sys.dont_write_bytecode = True  # keeps the source tree clean
 import desktop
+import merovin
 
 TIMEOUT_SEC = 30
 
@@ -27,11 +28,14 @@ def run_to_end(binary, *arguments, env=None):
                               timeout=TIMEOUT_SEC, stdin=subprocess.DEVNULL)
 
 
-def without_display():
+def without_display(**settings):
     env = dict(os.environ)
     for name in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"):
         env.pop(name, None)
-    return env
+    return dict(env, **settings)
+
+
+NO_3D_VIEW = "merovin: the 3D view needs OpenGL 3.3 core; "
 
 
 class PictureCommandTest(unittest.TestCase):
@@ -59,8 +63,13 @@ class PictureCommandTest(unittest.TestCase):
             (["--picture", picture, "--size", "0x10"], None, 2, "merovin: --size 0x10: "),
             (["--picture", str(self.folder / "missing" / "picture.png")], None, 1,
              f"merovin: cannot write {self.folder}/missing/picture.png: "),
-            (["--picture", picture], without_display(), 1,
-             "merovin: the 3D view needs OpenGL 3.3 core; "),
+            # With no display, EGL's surfaceless platform is tried before Qt's offscreen one.
+            (["--picture", picture], without_display(MESA_GL_VERSION_OVERRIDE="2.1"), 1,
+             NO_3D_VIEW + "EGL's surfaceless platform offers none, and the platform offers no "
+             "OpenGL\n"),
+            # glvnd finds no EGL driver.
+            (["--picture", picture], without_display(__EGL_VENDOR_LIBRARY_FILENAMES="/none.json"),
+             1, NO_3D_VIEW + "EGL has no surfaceless platform, and the platform offers no OpenGL\n"),
         ]
         for arguments, env, status, line in cases:
             with self.subTest(" ".join(arguments[-2:]), status=status):
@@ -73,6 +82,28 @@ class PictureCommandTest(unittest.TestCase):
                     self.assertEqual(done.stderr.count("\n"), 1, done.stderr)
                 self.assertEqual(sorted(p.name for p in self.folder.rglob("*")), [],
                                  "files left behind")
+
+    def test_without_a_display_the_picture_is_the_one_drawn_with_one(self):
+        headless = [
+            ("no display", without_display()),
+            # Were its OpenGL taken from an X server, none would answer.
+            ("offscreen, no X server answering",
+             without_display(QT_QPA_PLATFORM="offscreen", DISPLAY=":65000")),
+        ]
+        for arguments in [[], ["--size", "1920x1080"], ["--turn", "x+90", "--turn", "y+90"]]:
+            drawn = self.folder / "drawn.png"
+            done = run_to_end(self.binary, "--picture", str(drawn), *arguments)
+            self.assertEqual(done.returncode, 0, done.stderr)
+            expected = desktop.Image.from_file(drawn)
+            for name, env in headless:
+                with self.subTest(name, arguments=" ".join(arguments)):
+                    path = self.folder / "headless.png"
+                    done = run_to_end(self.binary, "--picture", str(path), *arguments, env=env)
+                    self.assertEqual((done.returncode, done.stderr), (0, ""))
+                    actual = desktop.Image.from_file(path)
+                    if actual != expected:
+                        self.fail(merovin.failure_images(self, actual,
+                                                         actual.difference(expected)))
 
     def test_a_picture_has_the_size_asked_for(self):
         for size in ["1920x1080", "120x90"]:
