@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QIcon>
 #include <QMessageBox>
+#include <QMetaObject>
+#include <QThread>
 #include <QWindow>
 #include <exception>
 #include <utility>
@@ -102,6 +104,8 @@ void TApplication::ReportFailure(std::exception_ptr failure) {
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
+  if (QThread::currentThread() != thread())
+    return NotifyOffTheGuiThread(receiver, event);
   try {
     const bool handled = QApplication::notify(receiver, event);
     GiveIconAfterFirstPicture(receiver, *event);
@@ -111,6 +115,18 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
     return handled;
   } catch (...) {
     ReportFailure(std::current_exception());
+  }
+  return false;
+}
+
+bool TApplication::NotifyOffTheGuiThread(QObject* receiver, QEvent* event) {
+  // The forms, the icon and the reporter's boxes belong to the GUI thread; a failure travels there.
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (...) {
+    QMetaObject::invokeMethod(
+        this, [this, failure = std::current_exception()] { ReportFailure(failure); },
+        Qt::QueuedConnection);
   }
   return false;
 }

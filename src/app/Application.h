@@ -71,7 +71,8 @@ class TApplication : private TPlatformStart, public QApplication, public TFailur
   // The exception's message through ShowException.
   void ReportFailure(std::exception_ptr failure) override;
 
-  // The last backstop: the program's own boundaries catch first (RunAtBoundary).
+  // The last backstop: the program's own boundaries catch first (RunAtBoundary). What escapes on
+  // another thread is reported on the GUI thread.
   bool notify(QObject* receiver, QEvent* event) override;
 
  private:
@@ -86,6 +87,8 @@ class TApplication : private TPlatformStart, public QApplication, public TFailur
   };
 
   void FreeForms();
+  // An event for an object of another thread, such as the view's render thread.
+  bool NotifyOffTheGuiThread(QObject* receiver, QEvent* event);
   // Gives every window the program's icon once the main form's first picture is out.
   void GiveIconAfterFirstPicture(const QObject* receiver, const QEvent& event);
 

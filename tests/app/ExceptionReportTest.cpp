@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QMessageBox>
+#include <QMetaObject>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
+#include <atomic>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -167,6 +171,34 @@ TEST_F(ExceptionReportTest, WhatEscapesAnywhereElseIsCaughtByTheEventLoopWhichGo
   loop.exec();
   EXPECT_THAT(reports.Texts(), ElementsAre("tick failed.", "Unknown exception."));
   EXPECT_TRUE(laterEventDelivered);
+}
+
+TEST(ExceptionReportOffTheGuiThread, IsReportedOnTheGuiThreadOnceAndThatThreadGoesOn) {
+  QThread* reportedOn = nullptr;
+  const TRecordedReports reports([&] { reportedOn = QThread::currentThread(); });
+  QThread worker;
+  QObject onWorker;
+  onWorker.moveToThread(&worker);
+  // Posted before the thread starts, read through an atomic after it ends: Qt's event queue and
+  // QThread::wait order them in ways ThreadSanitizer cannot see.
+  std::atomic<bool> laterEventDelivered = false;
+  QMetaObject::invokeMethod(
+      &onWorker, [] { throw std::runtime_error("drawing failed"); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      &onWorker,
+      [&] {
+        laterEventDelivered = true;
+        QThread::currentThread()->quit();
+      },
+      Qt::QueuedConnection);
+  worker.start();
+  ASSERT_TRUE(worker.wait(QDeadlineTimer(10000)));
+  EXPECT_TRUE(laterEventDelivered);
+  EXPECT_TRUE(reports.Texts().empty()) << "reported on the worker";
+
+  QCoreApplication::processEvents();
+  EXPECT_THAT(reports.Texts(), ElementsAre("drawing failed."));
+  EXPECT_EQ(reportedOn, QCoreApplication::instance()->thread());
 }
 
 TEST_F(ExceptionReportTest, AnEmptyMessageIsShownAsItIs) {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+#include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -62,7 +65,20 @@ TEST(WindowSystemLossDeathTest, TellsOneLineAndEndsTheProcessWhicheverThreadNoti
     qWarning("The X11 connection broke (error 1). Did the X11 server die?");
     std::_Exit(2);
   };
+  // The dying process starts a thread: it must not be a fork of this one, which has threads too.
+  // Started anew, it makes its application object again; given a runtime folder, as a session
+  // has one, Qt says nothing of its own there.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const QTemporaryDir runtime;
+  ASSERT_TRUE(runtime.isValid());
+  const bool hadRuntime = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+  const QByteArray previousRuntime = qgetenv("XDG_RUNTIME_DIR");
+  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
   EXPECT_EXIT(lose(), testing::ExitedWithCode(1), "^unrelated\nmerovin: the one line\n$");
+  if (hadRuntime)
+    qputenv("XDG_RUNTIME_DIR", previousRuntime);
+  else
+    qunsetenv("XDG_RUNTIME_DIR");
 }
 
 }  // namespace
