@@ -8,6 +8,8 @@
 #include <QOpenGLFunctions_3_3_Core>
 #include <QTemporaryDir>
 #include <QtGlobal>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -109,8 +111,7 @@ TEST_F(SceneRendererFixture, KeepsGeometryForLivingNodesOnlyAndNeverLendsItToANe
   EXPECT_EQ(sceneRenderer->GeometryCount(), 0u);
 }
 
-// The same fixture with Qt's store of built programs in a folder of its own, empty at the start. A
-// process sets the store's folder once, as its first program is built: this one builds none before.
+// The same fixture with Qt's store of built programs in a folder of its own, empty at the start.
 struct StoredProgramsFixture : SceneRendererFixture {
   void SetUp() override {
     ASSERT_TRUE(store.isValid());
@@ -137,23 +138,32 @@ TEST_F(StoredProgramsFixture, AProgramTakenFromTheStoreDrawsAsOneBuiltFromItsSou
   gl.glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
   if (formats == 0)
     GTEST_SKIP() << "this driver gives no programs to store";
-  auto light = std::make_unique<TLight>();
-  light->SetLightType(TLightType::ltDirectional);
-  nodes.push_back(std::move(light));
-  auto lit = Square(2);
-  lit->Material().SetLighting(true);
-  nodes.push_back(std::move(lit));
-  auto grid = std::make_unique<TGrid3D>();
-  grid->SetWidth(8);
-  grid->SetHeight(8);
-  grid->SetLineColor(0xFF0000FF);
-  grid->Loaded();
-  nodes.push_back(std::move(grid));
-  const QImage fromSource = Draw();
-  EXPECT_EQ(StoredPrograms(), 2);
+  // Qt fixes the store's folder once a process, at its first program, and earlier cases of this
+  // test program build theirs: the check runs in a process of its own, started anew.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto drawFromSourceThenFromTheStore = [this] {
+    auto light = std::make_unique<TLight>();
+    light->SetLightType(TLightType::ltDirectional);
+    nodes.push_back(std::move(light));
+    auto lit = Square(2);
+    lit->Material().SetLighting(true);
+    nodes.push_back(std::move(lit));
+    auto grid = std::make_unique<TGrid3D>();
+    grid->SetWidth(8);
+    grid->SetHeight(8);
+    grid->SetLineColor(0xFF0000FF);
+    grid->Loaded();
+    nodes.push_back(std::move(grid));
+    const QImage fromSource = Draw();
+    EXPECT_EQ(StoredPrograms(), 2);
 
-  sceneRenderer = std::make_unique<TSceneRenderer>(gl);
-  EXPECT_EQ(Draw(), fromSource);
+    sceneRenderer = std::make_unique<TSceneRenderer>(gl);
+    EXPECT_EQ(Draw(), fromSource);
+    std::fflush(nullptr);
+    std::_Exit(testing::Test::HasFailure() ? 1 : 0);
+  };
+  EXPECT_EXIT(drawFromSourceThenFromTheStore(), testing::ExitedWithCode(0), "")
+      << "the failures above came from the process started anew";
 }
 
 }  // namespace
