@@ -6,6 +6,7 @@ Usage: /usr/bin/python3 screen_reader_test.py PATH_TO_MEROVIN [ScreenReaderTest.
 """
 
 import contextlib
+import fcntl
 import json
 import os
 import re
@@ -365,9 +366,18 @@ class LateBusScreenReaderTest(OrcaDesktop):
         self.step_x_from_the_start()
 
 
+def take_the_users_orca_turn():
+    """Waits until no other test run of this user holds Orca: CTest's lock keeps one run's tests
+    apart, this one keeps apart the runs of two builds at once. Held until the process ends."""
+    turn = open(Path(tempfile.gettempdir()) / f"merovin-orca-{os.getuid()}.lock", "w")
+    fcntl.flock(turn, fcntl.LOCK_EX)
+    return turn
+
+
 if __name__ == "__main__":
     if len(sys.argv) < 2:
         sys.exit(__doc__)
+    orca_turn = take_the_users_orca_turn()
     if other_orcas():
         sys.exit(f"another Orca runs for this user (pids {other_orcas()}); Orca will not start "
                  "beside it")
