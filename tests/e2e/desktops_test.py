@@ -18,11 +18,9 @@ import unittest
 
 sys.dont_write_bytecode = True  # keeps the source tree clean
 import desktop
-from merovin import (BAR_GREY, CLIENT_HEIGHT, CLIENT_WIDTH, VIEW_HEIGHT, VIEW_WIDTH, Session,
-                     running)
+from merovin import (BAR_GREY, CLIENT_HEIGHT, CLIENT_WIDTH, EXIT_TIMEOUT_SEC, START_TIMEOUT_SEC,
+                     VIEW_HEIGHT, VIEW_WIDTH, Session, running)
 
-START_TIMEOUT_SEC = 10
-EXIT_TIMEOUT_SEC = 5
 INDICATOR = (80, 80, 80)
 # The X dial's centre and its indicator's centre at 90, in client coordinates.
 X_DIAL_CENTRE = (8 + 15, VIEW_HEIGHT + 12 + 15)

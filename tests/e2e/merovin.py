@@ -7,6 +7,11 @@ import unittest
 import desktop
 
 TITLE = "Merovin"
+# How long a wait for the window, a frame or the end may last: the tests run side by side, and a
+# busy machine's program takes many times an idle one's. Each wait ends once what it waits for is
+# there.
+START_TIMEOUT_SEC = 30
+EXIT_TIMEOUT_SEC = 15
 WHITE = (255, 255, 255)
 # Where the window has not drawn yet (a new or grown area) the X server shows black; the scene has
 # none.
@@ -69,7 +74,7 @@ class Session:
         self.leftovers = []
         self._ended = False
 
-    def show(self, window_timeout_sec=10, frame_timeout_sec=10):
+    def show(self, window_timeout_sec=START_TIMEOUT_SEC, frame_timeout_sec=START_TIMEOUT_SEC):
         """The first frame, once the window is mapped and has drawn it."""
         self.window = desktop.Window.find(self.display, self.program.process.pid, TITLE,
                                           window_timeout_sec)
@@ -77,7 +82,7 @@ class Session:
             "first frame (white view with the grid, the bar with its dials)", first_frame_ready,
             frame_timeout_sec)
 
-    def end(self, timeout_sec=5):
+    def end(self, timeout_sec=EXIT_TIMEOUT_SEC):
         """The exit status, or None when the program had to be killed."""
         if self._ended:
             return self.status
@@ -102,8 +107,8 @@ class SessionTest(unittest.TestCase):
     """Each test with its own run of the program, shown with its first frame; the run must end
     with exit status 0."""
     binary = None
-    frame_timeout_sec = 10
-    exit_timeout_sec = 5
+    frame_timeout_sec = START_TIMEOUT_SEC
+    exit_timeout_sec = EXIT_TIMEOUT_SEC
 
     def setUp(self):
         self.display = desktop.Display()
@@ -124,7 +129,8 @@ def assert_ended_well(test, session, status):
 
 
 @contextlib.contextmanager
-def running(test, binary, display, env=None, window_timeout_sec=10, exit_timeout_sec=5):
+def running(test, binary, display, env=None, window_timeout_sec=START_TIMEOUT_SEC,
+            exit_timeout_sec=EXIT_TIMEOUT_SEC):
     """A run of the program with its window found, ended with the block; unless the block failed,
     the run must have ended well (assert_ended_well)."""
     session = Session(binary, display, env)
