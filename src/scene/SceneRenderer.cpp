@@ -115,19 +115,19 @@ void TSceneRenderer::ApplyPlacementState(const TPlacement& placement) {
 }
 
 void TSceneRenderer::Draw(const TShapeRecord& shape) {
-  const std::vector<TSurface>& surfaces = *shape.Geometry.Data;
+  const std::vector<TMesh3D>& meshes = *shape.Geometry.Data;
   TGpuGeometry& geometry = GeometryFor(shape.Geometry);
   if (geometry.Meshes.empty()) {
     constexpr std::array<int, 2> kAttributes = {3, 3};
-    for (const TSurface& surface : surfaces) {
+    for (const TMesh3D& mesh : meshes) {
       std::vector<float> vertices;
-      vertices.reserve(surface.Mesh.Positions.size() * 6);
-      for (std::size_t i = 0; i < surface.Mesh.Positions.size(); ++i) {
-        const TPoint3D& p = surface.Mesh.Positions[i];
-        const TPoint3D& n = surface.Mesh.Normals[i];
+      vertices.reserve(mesh.Positions.size() * 6);
+      for (std::size_t i = 0; i < mesh.Positions.size(); ++i) {
+        const TPoint3D& p = mesh.Positions[i];
+        const TPoint3D& n = mesh.Normals[i];
         vertices.insert(vertices.end(), {p.X, p.Y, p.Z, n.X, n.Y, n.Z});
       }
-      geometry.Meshes.push_back(UploadMesh(vertices, 6, kAttributes, surface.Mesh.Indices));
+      geometry.Meshes.push_back(UploadMesh(vertices, 6, kAttributes, mesh.Indices));
     }
   }
 
@@ -141,7 +141,7 @@ void TSceneRenderer::Draw(const TShapeRecord& shape) {
   m_gl.glUniformMatrix3fv(m_lit.NormalMatrix, 1, GL_FALSE, normal3x3);
   m_litProgram.setUniformValue(m_lit.Opacity, shape.Placement.Opacity);
 
-  for (std::size_t i = 0; i < surfaces.size(); ++i) {
+  for (std::size_t i = 0; i < meshes.size(); ++i) {
     const TMaterial& material = shape.Materials[i];
     SetColor(m_litProgram, m_lit.Diffuse, material.Diffuse());
     SetColor(m_litProgram, m_lit.Ambient, material.Ambient());

@@ -36,7 +36,7 @@ struct TGeometryRecord {
 // A lit shape: its meshes, each with a copy of its material's settings.
 struct TShapeRecord {
   TPlacement Placement;
-  TGeometryRecord<std::vector<TSurface>> Geometry;
+  TGeometryRecord<std::vector<TMesh3D>> Geometry;
   std::vector<TMaterial> Materials;
 };
 

@@ -11,7 +11,7 @@
 
 namespace merovin {
 
-// One mesh of a shape and the material it is drawn with.
+// One mesh of a shape and the material it is drawn with, as the shape builds them.
 struct TSurface {
   TMesh3D Mesh;
   const TMaterial* Material = nullptr;
@@ -21,9 +21,9 @@ struct TSurface {
 class TShape3D : public TControl3D, public TRenderable {
  public:
   // In drawing order.
-  const std::vector<TSurface>& Surfaces() const;
+  const std::vector<TMesh3D>& Meshes() const;
   // Grows with each geometry change, so a renderer knows when to upload again.
-  std::uint64_t GeometryVersion() const { return m_surfaces.Version(); }
+  std::uint64_t GeometryVersion() const { return m_meshes.Version(); }
 
   void Record(TSceneSnapshot& snapshot) const override;
 
@@ -33,10 +33,13 @@ class TShape3D : public TControl3D, public TRenderable {
   TMaterial::TChangeEvent MaterialChangeHandler();
 
  private:
-  const std::shared_ptr<const std::vector<TSurface>>& SharedSurfaces() const;
-  void InvalidateGeometry() override { m_surfaces.Invalidate(); }
+  const std::shared_ptr<const std::vector<TMesh3D>>& SharedMeshes() const;
+  void InvalidateGeometry() override { m_meshes.Invalidate(); }
 
-  TCachedGeometry<std::vector<TSurface>> m_surfaces;
+  // What a picture shares with the shape: the meshes alone, never a way back into the shape.
+  TCachedGeometry<std::vector<TMesh3D>> m_meshes;
+  // The shape's own material of each mesh, in the same order.
+  mutable std::vector<const TMaterial*> m_materials;
 };
 
 }  // namespace merovin

@@ -105,7 +105,7 @@ class ArrowPlacementTest : public testing::TestWithParam<TArrowCase> {
   // frame.
   std::vector<TPoint3D> Placed(std::size_t surface) const {
     std::vector<TPoint3D> placed;
-    for (const TPoint3D& p : Arrow().Surfaces().at(surface).Mesh.Positions)
+    for (const TPoint3D& p : Arrow().Meshes().at(surface).Positions)
       placed.push_back(TransformPoint(p, Arrow().LocalMatrix()));
     return placed;
   }
@@ -156,7 +156,7 @@ TEST_P(ArrowPlacementTest, ItsFrontCapFacesTheOriginAndItsBackCapAway) {
               {1, kDistance + kHalfThickness, c.axis}};
   for (const auto& cap : caps) {
     SCOPED_TRACE(cap.surface == 0 ? "front cap" : "back cap");
-    const TMesh3D& mesh = Arrow().Surfaces().at(cap.surface).Mesh;
+    const TMesh3D& mesh = Arrow().Meshes().at(cap.surface);
     ASSERT_FALSE(mesh.Positions.empty());
     for (const TPoint3D& p : Placed(cap.surface))
       ASSERT_NEAR(Dot(p, c.axis), cap.distance, 1e-5f);

@@ -151,7 +151,7 @@ TEST_F(SceneDescription, HeadsSitOnTheShaftsPointingOutward) {
     ExpectPointNear(TransformPoint({0, -1, 0}, m), c.apex, 1e-5f);
     ExpectPointNear(TransformPoint({0, 1, 0}, m), c.baseCentre, 1e-5f);
     ExpectPointNear(TransformPoint({1, 1, 0}, m), c.firstCorner, 1e-5f);
-    EXPECT_EQ(head.Surfaces().front().Mesh.Positions, mesh.Positions);
+    EXPECT_EQ(head.Meshes().front().Positions, mesh.Positions);
   }
 }
 
@@ -188,8 +188,8 @@ TEST_F(SceneDescription, EachLabelIs3HundredthsThickAboutItsPlane) {
     SCOPED_TRACE(label.Text().toStdString());
     const float plane = Dot(label.Position().Point(), c.frontFaces);
     float nearest = 1e9f, farthest = -1e9f;
-    for (const TSurface& surface : label.Surfaces()) {
-      for (const TPoint3D& p : surface.Mesh.Positions) {
+    for (const TMesh3D& mesh : label.Meshes()) {
+      for (const TPoint3D& p : mesh.Positions) {
         const float along = Dot(TransformPoint(p, label.LocalMatrix()), c.frontFaces) - plane;
         nearest = std::min(nearest, along);
         farthest = std::max(farthest, along);
@@ -198,7 +198,7 @@ TEST_F(SceneDescription, EachLabelIs3HundredthsThickAboutItsPlane) {
     EXPECT_NEAR(farthest, 0.015f, 1e-6f);
     EXPECT_NEAR(nearest, -0.015f, 1e-6f);
     // The front cap (surface 0) lies on the side it faces.
-    for (const TPoint3D& p : label.Surfaces().at(0).Mesh.Positions)
+    for (const TPoint3D& p : label.Meshes().at(0).Positions)
       ASSERT_NEAR(Dot(TransformPoint(p, label.LocalMatrix()), c.frontFaces) - plane, 0.015f, 1e-6f);
   }
 }
@@ -232,7 +232,7 @@ TEST_F(SceneDescription, TheXArrowHasTheCoarsestCurvesAndTheYArrowTheSmoothest) 
   for (const auto& c : cases) {
     const TPath3D& arrow = *(form.*c.arrow);
     EXPECT_EQ(FlattenOutline(arrow.Path(), arrow.Flatness()).PointCount(), c.flatPoints);
-    const std::size_t walls = arrow.Surfaces().at(2).Mesh.TriangleCount();
+    const std::size_t walls = arrow.Meshes().at(2).TriangleCount();
     EXPECT_GT(walls, previousWalls);
     previousWalls = walls;
   }
