@@ -27,8 +27,9 @@ void ClearToWhite(QOpenGLFunctions_3_3_Core& gl, int widthPx, int heightPx) {
 class TClearRenderer final : public TRenderer {
  public:
   explicit TClearRenderer(QOpenGLFunctions_3_3_Core& gl) : m_gl(gl) {}
-  void Synchronize() override {}
-  void Render(int widthPx, int heightPx) override { ClearToWhite(m_gl, widthPx, heightPx); }
+  void Render(const std::any&, int widthPx, int heightPx) override {
+    ClearToWhite(m_gl, widthPx, heightPx);
+  }
 
  private:
   QOpenGLFunctions_3_3_Core& m_gl;
@@ -42,6 +43,7 @@ class TClearView final : public TRenderedView {
   TMakeRenderer RendererMaker() override {
     return [](QOpenGLFunctions_3_3_Core& gl) { return std::make_unique<TClearRenderer>(gl); };
   }
+  std::any Capture() const override { return {}; }
 };
 
 // A QOpenGLWidget or a QOpenGLWindow that only clears.

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "BenchHooks.h"
-#include "RenderedView.h"
+#include "ViewLog.h"
 
 namespace merovin::bench {
 namespace {

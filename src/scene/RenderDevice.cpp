@@ -8,8 +8,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "RenderedView.h"
 #include "SurfacelessContext.h"
+#include "ViewLog.h"
 
 namespace merovin {
 
@@ -160,7 +160,7 @@ void TRenderDevice::ReleaseGl() {
     m_context->doneCurrent();
 }
 
-std::optional<TDrawingPlan> TRenderDevice::Draw(QSize wantedPx, int samples,
+std::optional<TDrawingPlan> TRenderDevice::Draw(const std::any& scene, QSize wantedPx, int samples,
                                                 std::int64_t budgetBytes, QImage& image) {
   if (!m_context || !m_renderer || !m_context->makeCurrent(&m_surface))
     return std::nullopt;
@@ -174,7 +174,7 @@ std::optional<TDrawingPlan> TRenderDevice::Draw(QSize wantedPx, int samples,
   QOpenGLFramebufferObject* const resolved = m_framebuffers.Resolved.get();
   const int widthPx = plan.SizePx.width(), heightPx = plan.SizePx.height();
   (drawn != nullptr ? drawn : resolved)->bind();
-  m_renderer->Render(widthPx, heightPx);
+  m_renderer->Render(scene, widthPx, heightPx);
   qCDebug(lcView, "drawn");
   if (drawn != nullptr) {
     QOpenGLFramebufferObject::blitFramebuffer(resolved, drawn);

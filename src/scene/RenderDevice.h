@@ -5,7 +5,7 @@
 #include <QOpenGLFunctions_3_3_Core>
 #include <QPointer>
 #include <QSurfaceFormat>
-#include <functional>
+#include <any>
 #include <memory>
 #include <optional>
 
@@ -25,8 +25,6 @@ namespace merovin {
 // context goes, however it goes: with the device, or taken away by the driver or anyone else.
 class TRenderDevice {
  public:
-  using TMakeRenderer = std::function<std::unique_ptr<TRenderer>(QOpenGLFunctions_3_3_Core&)>;
-
   // A context of `format`, of its version at least, made on the calling thread. Throws
   // std::runtime_error saying what was found when the platform offers none.
   static std::unique_ptr<QOpenGLContext> MakeContext(const QSurfaceFormat& format);
@@ -49,11 +47,11 @@ class TRenderDevice {
   // Null once the context has gone.
   TRenderer* Renderer() const { return m_renderer.get(); }
 
-  // Draws one picture of wantedPx device pixels with up to `samples` per pixel, or fewer within
-  // `budgetBytes` (the returned plan tells), into `image`. Nothing when the device is lost or
-  // gone: it must then be made anew.
-  std::optional<TDrawingPlan> Draw(QSize wantedPx, int samples, std::int64_t budgetBytes,
-                                   QImage& image);
+  // Draws one picture of `scene` at wantedPx device pixels with up to `samples` per pixel, or
+  // fewer within `budgetBytes` (the returned plan tells), into `image`. Nothing when the device is
+  // lost or gone: it must then be made anew.
+  std::optional<TDrawingPlan> Draw(const std::any& scene, QSize wantedPx, int samples,
+                                   std::int64_t budgetBytes, QImage& image);
 
  private:
   void Open(const QSurfaceFormat& format, const TMakeRenderer& makeRenderer);

@@ -1,7 +1,6 @@
 #include "RenderLoop.h"
 
 #include <QOpenGLContext>
-#include <QThread>
 #include <stdexcept>
 #include <utility>
 
@@ -10,28 +9,17 @@
 namespace merovin {
 
 TRenderLoop::TRenderLoop(std::unique_ptr<QOpenGLContext> context, QOffscreenSurface& surface,
-                         const QSurfaceFormat& format, TRenderDevice::TMakeRenderer makeRenderer)
+                         const QSurfaceFormat& format, TMakeRenderer makeRenderer)
     : m_firstContext(std::move(context)),
       m_surface(surface),
       m_format(format),
-      m_makeRenderer(std::move(makeRenderer)) {}
+      m_makeRenderer(std::move(makeRenderer)) {
+  connect(this, &TRenderLoop::Posted, this, &TRenderLoop::DrawPosted, Qt::QueuedConnection);
+}
 
 TRenderLoop::~TRenderLoop() = default;
 
-TRenderer* TRenderLoop::Renderer() const {
-  if (m_drawing)
-    qFatal("the renderer was touched while the render thread drew with it");
-  return m_device ? m_device->Renderer() : nullptr;
-}
-
 TPictureOutcome TRenderLoop::Draw(TPictureOrder order) {
-  if (QThread::currentThread() != thread())
-    qFatal("a picture was drawn outside the render thread");
-  m_drawing = true;
-  const struct TDone {
-    std::atomic<bool>& drawing;
-    ~TDone() { drawing = false; }
-  } done{m_drawing};
   TPictureOutcome outcome;
   outcome.Image = std::move(order.Spare);
   try {
@@ -50,20 +38,16 @@ TPictureOutcome TRenderLoop::Draw(TPictureOrder order) {
           qtMessages.Fold();
           return outcome;
         }
-        order.Synchronized = false;
       }
       outcome.DeviceSamples = m_device->Samples();
       outcome.DeviceMaxSidePx = m_device->MaxSidePx();
-      if (!order.Synchronized) {
-        outcome.NeedsSync = true;
-        return outcome;
-      }
       const int restSamples = PlanDrawing(order.WantedPx, m_device->Samples(),
                                           {outcome.DeviceMaxSidePx, order.BudgetBytes})
                                   .Samples;
       outcome.Moving = order.Moving && restSamples > 1;
       const int samples = outcome.Moving ? 1 : restSamples;
-      outcome.Plan = m_device->Draw(order.WantedPx, samples, order.BudgetBytes, outcome.Image);
+      outcome.Plan =
+          m_device->Draw(order.Scene, order.WantedPx, samples, order.BudgetBytes, outcome.Image);
       if (outcome.Plan)
         return outcome;
       m_device.reset();
@@ -75,29 +59,25 @@ TPictureOutcome TRenderLoop::Draw(TPictureOrder order) {
   return outcome;
 }
 
-void TRenderLoop::Post(TPictureOrder order, QObject* receiver, const char* method) {
+void TRenderLoop::Post(TPictureOrder order) {
   {
     const std::lock_guard lock(m_mailMutex);
     m_order = std::move(order);
-    m_receiver = receiver;
-    m_method = method;
   }
-  QMetaObject::invokeMethod(this, "DrawPosted", Qt::QueuedConnection);
+  emit Posted();
 }
 
 void TRenderLoop::DrawPosted() {
   std::unique_lock lock(m_mailMutex);
   TPictureOrder order = std::move(*m_order);
   m_order.reset();
-  QObject* receiver = m_receiver;
-  const char* method = m_method;
   lock.unlock();
   TPictureOutcome outcome = Draw(std::move(order));
   lock.lock();
   m_outcome = std::move(outcome);
   lock.unlock();
   m_outcomeCame.notify_all();
-  QMetaObject::invokeMethod(receiver, method, Qt::QueuedConnection);
+  emit OutcomeKept();
 }
 
 std::optional<TPictureOutcome> TRenderLoop::TakeOutcome(bool wait) {

@@ -1,21 +1,19 @@
 #pragma once
 
-#include <QBackingStore>
 #include <QElapsedTimer>
 #include <QImage>
-#include <QLoggingCategory>
 #include <QOffscreenSurface>
-#include <QOpenGLFunctions_3_3_Core>
-#include <QRegion>
 #include <QSurfaceFormat>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
+#include <any>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 
+#include "PicturePresenter.h"
+#include "PictureSchedule.h"
 #include "RenderLoop.h"
 #include "Renderer.h"
 
@@ -23,24 +21,15 @@ namespace merovin {
 
 class TFailureReporter;
 
-// The steps of a view's way to its first picture, for whoever wants to time them; off by default
-// (QT_LOGGING_RULES="merovin.view.debug=true").
-Q_DECLARE_LOGGING_CATEGORY(lcView)
-
-// A widget that shows a picture drawn with OpenGL off screen and painted with QPainter. On Wayland
-// and offscreen it is painted into the window's buffer like any other widget, so no subsurface
-// waits on the compositor; on X11 into a buffer of its own (PresentsThroughItsOwnBuffer). It draws
-// at device pixels, covering every one of them, and only when asked (RequestRedraw) or resized;
-// any other paint shows the last picture again.
+// A widget that shows a picture drawn with OpenGL off screen, on a thread of the view's own, so
+// that the GUI thread never waits for it. It draws at device pixels, covering every one of them,
+// and only when asked (RequestRedraw) or resized; any other paint shows the last picture again.
 //
-// The pictures are drawn on a thread of the view's own, so that the GUI thread never waits for
-// them. A request posts one order to the event loop, which synchronizes the renderer with the view
-// (a short copy on the GUI thread); the render thread draws, resolves and reads the picture back,
-// and its arrival asks for the paint that shows it. What is asked while a picture is drawn is
-// drawn next, from the state the view has then. A paint into the window that would take long (a
-// view of tens of millions of pixels, or memory the window has just been given) is spread over
-// turns of the event loop, band by band.
-class TRenderedView : public QWidget {
+// The GUI thread owns the view, its scene, the schedule (TPictureSchedule: when to order which
+// picture) and the presenter (TPicturePresenter: painting it into the window); the render thread
+// owns the device and the renderer (TRenderLoop). An order carries the scene as Capture took it,
+// so the render thread reads nothing of the GUI thread's.
+class TRenderedView : public QWidget, private TPictureHost {
   Q_OBJECT
 
  public:
@@ -48,6 +37,9 @@ class TRenderedView : public QWidget {
   // two samples per pixel; larger views are drawn with one and scaled up, so that a window as
   // large as the display server allows leaves room for its own backing store.
   static constexpr std::int64_t kDrawingBudgetBytes = std::int64_t{256} << 20;
+  static constexpr int kRestMs = TPictureSchedule::kRestMs;
+  static constexpr int kSlowPictureMs = TPictureSchedule::kSlowPictureMs;
+  static constexpr int kPaintBandPx = TPicturePresenter::kPaintBandPx;
 
   // OpenGL 3.3 core with depth, as many samples per pixel as the device offers up to
   // four, and word of a reset of the device.
@@ -58,21 +50,10 @@ class TRenderedView : public QWidget {
                 const QSurfaceFormat& format = DefaultFormat());
   ~TRenderedView() override;
 
-  // Marks the picture out of date and orders a new one. Pictures asked for in quick succession
-  // are drawn as the frame moves, more cheaply (one sample per pixel); once the requests pause for
-  // kRestMs the last is drawn again in full. Where a full picture takes longer than kSlowPictureMs,
-  // a change shows first in a moving picture too.
-  void RequestRedraw();
-  static constexpr int kRestMs = 80;
-  static constexpr int kSlowPictureMs = 50;
-  // A paint into the window goes on band by band for about this long; what is left is painted at
-  // the next turn of the event loop.
-  static constexpr int kPaintBudgetMs = 10;
-  // A band: about half a million device pixels, a millisecond or two to paint.
-  static constexpr int kPaintBandPx = 1 << 19;
-  // Whoever moves the frame knows it has stopped (a dial let go, the reset's last turn): what is
-  // not yet ordered, or follows a moving picture being drawn, is drawn in full without the pause.
-  void MotionEnded();
+  // Marks the picture out of date and orders a new one (TPictureSchedule::Request).
+  void RequestRedraw() { m_schedule.Request(); }
+  // Whoever moves the frame knows it has stopped (a dial let go, the reset's last turn).
+  void MotionEnded() { m_schedule.MotionEnded(); }
 
   // False once the view found no usable 3D device; it then shows Failure() over the parent's
   // background and asks nothing more of the device.
@@ -80,13 +61,10 @@ class TRenderedView : public QWidget {
   // Why there is no 3D view, in one line; empty while there is one.
   const QString& Failure() const { return m_failure; }
   // The last finished picture; null before the first.
-  const QImage& Image() const { return m_image; }
-  // A picture is asked for, being drawn, waits to be shown, or was drawn while the frame moved and
-  // is to be drawn again in full.
-  bool Busy() const {
-    return m_orderPosted || m_ordered || m_arrived.has_value() || m_motion.Shown ||
-           !m_unpainted.isEmpty();
-  }
+  const QImage& Image() const { return m_presenter.Image(); }
+  // A picture is asked for, being drawn, waits to be shown or painted whole, or was drawn while
+  // the frame moved and is to be drawn again in full.
+  bool Busy() const { return m_schedule.Busy() || !m_presenter.Whole(); }
 
   std::int64_t DrawingBudgetBytes() const { return m_budgetBytes; }
   void SetDrawingBudgetBytes(std::int64_t bytes);
@@ -98,65 +76,42 @@ class TRenderedView : public QWidget {
   void DeviceFailed();
 
  protected:
-  using TMakeRenderer = std::function<std::unique_ptr<TRenderer>(QOpenGLFunctions_3_3_Core&)>;
-
-  // What makes what draws the pictures: called on the render thread with the device current,
-  // again whenever the device is made anew after a reset, and possibly while the view is being
-  // destroyed, so it touches nothing of the view; the renderer may keep a reference to the view
-  // for its Synchronize. It throws std::runtime_error when the device cannot serve. Asked once,
-  // on the GUI thread, before the first picture.
+  // What makes what draws the pictures: called on the render thread, again whenever the device is
+  // made anew after a reset, and possibly while the view is being destroyed, so it touches nothing
+  // of the view. Asked once, on the GUI thread, before the first picture.
   virtual TMakeRenderer RendererMaker() = 0;
+  // The state the next picture shows, in plain data its renderer reads on the render thread: taken
+  // on the GUI thread as the picture is ordered. What it throws is reported, and the last picture
+  // shows again.
+  virtual std::any Capture() const = 0;
 
-  // How long requests pause before the frame counts as resting; kRestMs unless a test waits longer.
-  void SetRestMs(int ms) { m_restTimer.setInterval(ms); }
+  // How long requests pause before the frame counts as resting, unless a test waits longer.
+  void SetRestMs(int ms) { m_schedule.SetRestMs(ms); }
   // How long a paint into the window may take before it leaves the rest of the view to the next
-  // turn of the event loop; kPaintBudgetMs unless a test wants every band on its own.
-  void SetPaintBudgetMs(int ms) { m_paintBudgetMs = ms; }
+  // turn of the event loop, unless a test wants every band on its own.
+  void SetPaintBudgetMs(int ms) { m_presenter.SetBudgetMs(ms); }
 
   QPaintEngine* paintEngine() const override;
-  void childEvent(QChildEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  void AskForPicture();
-  void AskForFullPicture();
-  void Rest();
-  Q_INVOKABLE void OrderLatest();
-  QSize WantedPx() const;
-  void OrderAt(QSize wantedPx);
-  void Order();
+  void PostTurn() override;
+  Q_SIGNAL void TurnPosted();
+  void Repaint() override { update(); }
+  void StartRestTimer(int ms) override { m_restTimer.start(ms); }
+  void StopRestTimer() override { m_restTimer.stop(); }
+  bool Order(QSize sizePx, TPictureKind kind) override;
+  void WaitForPicture() override;
+  void Show() override;
+
+  QSize WantedPx() const { return TPicturePresenter::CoveringPx(*this); }
   bool EnsureRenderThread();
-  void WaitForPicture();
   // Takes the outcome the render thread left, unless a wait took it already.
-  Q_INVOKABLE void Collect();
+  void Collect();
   void Received(TPictureOutcome outcome);
-  // A new picture and what it was ordered for, which the next order may have changed since.
-  struct TArrival {
-    TPictureOutcome Outcome;
-    QSize ForPx;
-    qreal Ratio = 1;
-  };
-  bool ShowArrived();
-  void Show(TArrival arrival);
-  void KeepTheLastPicture();
   void GiveUp(const QString& found);
-  // On X11 the window's buffer reaches the screen as the X server's copy of all that was painted
-  // into it, which the next paint waits for: after a resize, a copy of memory nobody has touched,
-  // for tens of milliseconds. There the view has a native window and a buffer of its own, which it
-  // flushes band by band as it paints them.
-  static bool PresentsThroughItsOwnBuffer();
-  void Present(const QRegion& asked);
-  // Paints what was asked band by band with paintBand for about m_paintBudgetMs, leaves the rest
-  // to the next turn of the event loop, and returns what it painted.
-  QRegion PaintInBands(const QRegion& asked, const std::function<void(const QRegion&)>& paintBand);
-  // The window draws no child of a view with a buffer of its own: the view draws them over its
-  // picture, as they are shown, hidden, moved or resized.
-  QList<QWidget*> ShownChildren() const;
-  void PaintChildren(QPainter& painter, const QRegion& band, const QList<QWidget*>& children);
-  Q_INVOKABLE void PaintRest();
-  void PaintPicture(QPainter& painter);
+  void TellReduced(const TPictureOutcome& outcome, QSize forPx);
   void PaintFailure(QPainter& painter);
 
   TFailureReporter* m_reporter;
@@ -165,37 +120,17 @@ class TRenderedView : public QWidget {
   std::unique_ptr<QOffscreenSurface> m_surface;
   QThread m_renderThread;
   std::unique_ptr<TRenderLoop> m_loop;  // lives on m_renderThread
-  bool m_ordered = false;               // a picture is being drawn
-  bool m_orderPosted = false;
-  QElapsedTimer m_sinceRequest;
+  QElapsedTimer m_clock;
   QTimer m_restTimer;
-  // Which pictures are drawn as the frame moves.
-  struct TMotion {
-    bool Asked = false;  // the next picture is a moving one
-    bool Shown = false;  // the picture shown is one, to be drawn again in full at rest
-  };
-  TMotion m_motion;
-  QElapsedTimer m_sinceOrder;
-  qint64 m_fullPictureMs = 0;         // how long the last full picture took from its order
-  std::optional<TArrival> m_arrived;  // waiting for its paint
+  TPictureSchedule m_schedule{[this] { return m_clock.elapsed(); }, *this};
+  TPicturePresenter m_presenter{*this};
+  // The size and scale of the picture out, and what came back, which waits for its paint.
   QSize m_orderedPx;
   qreal m_orderedRatio = 1;
-  QImage m_image;
-  QImage m_spare;      // the picture before m_image, drawn into again unless someone holds it
-  QSize m_imageForPx;  // the device pixels the image was drawn for: its own size, or larger
-  qreal m_imageRatio = 1;
-  QSize m_triedPx;
-  bool m_upToDate = false;
+  std::optional<TPictureOutcome> m_arrived;
+  // The picture before the one shown, drawn into again unless someone holds it.
+  QImage m_spare;
   bool m_toldReduced = false;
-  // The view's own buffer, flushed into its own native window.
-  std::unique_ptr<QBackingStore> m_store;
-  // What a paint into the window left for the next turn of the event loop, and whether a picture
-  // that arrived is to be told finished once that is painted too.
-  QRegion m_unpainted;
-  bool m_restPosted = false;
-  int m_rowsPerPaint = 1;
-  bool m_finishPending = false;
-  int m_paintBudgetMs = kPaintBudgetMs;
   std::int64_t m_budgetBytes = kDrawingBudgetBytes;
   QString m_failure;
 };

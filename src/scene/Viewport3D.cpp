@@ -7,21 +7,17 @@ namespace merovin {
 
 namespace {
 
-// Draws the view's children as they stood at the last sync step.
+// Draws the view's children as they stood when the picture was ordered.
 class TViewportRenderer final : public TRenderer {
  public:
-  TViewportRenderer(QOpenGLFunctions_3_3_Core& gl, const TViewport3D& view)
-      : m_sceneRenderer(gl), m_view(view) {}
+  explicit TViewportRenderer(QOpenGLFunctions_3_3_Core& gl) : m_sceneRenderer(gl) {}
 
-  void Synchronize() override { m_scene = TakeSnapshot(m_view.Children(), m_view.Color()); }
-  void Render(int widthPx, int heightPx) override {
-    m_sceneRenderer.RenderPicture(m_scene, widthPx, heightPx);
+  void Render(const std::any& scene, int widthPx, int heightPx) override {
+    m_sceneRenderer.RenderPicture(std::any_cast<const TSceneSnapshot&>(scene), widthPx, heightPx);
   }
 
  private:
   TSceneRenderer m_sceneRenderer;
-  const TViewport3D& m_view;  // read by Synchronize alone, on the GUI thread
-  TSceneSnapshot m_scene;
 };
 
 }  // namespace
@@ -41,10 +37,12 @@ void TViewport3D::SetColor(TAlphaColor v) {
   RequestRedraw();
 }
 
-TRenderedView::TMakeRenderer TViewport3D::RendererMaker() {
-  return [this](QOpenGLFunctions_3_3_Core& gl) {
-    return std::make_unique<TViewportRenderer>(gl, *this);
-  };
+TMakeRenderer TViewport3D::RendererMaker() {
+  return [](QOpenGLFunctions_3_3_Core& gl) { return std::make_unique<TViewportRenderer>(gl); };
+}
+
+std::any TViewport3D::Capture() const {
+  return TakeSnapshot(Children(), Color());
 }
 
 }  // namespace merovin

@@ -31,6 +31,7 @@ class TViewport3D : public TRenderedView {
 
  protected:
   TMakeRenderer RendererMaker() override;
+  std::any Capture() const override;
 
  private:
   // The scene's unturned root: the view's children are its own, and a change below it redraws

@@ -8,6 +8,7 @@
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <any>
 #include <memory>
 #include <semaphore>
 #include <set>
@@ -70,51 +71,50 @@ class TProbeView : public TRenderedView {
     return [this](QOpenGLFunctions_3_3_Core& gl) {
       ++renderersMade;
       context = QOpenGLContext::currentContext();
-      return std::make_unique<TProbeRenderer>(gl, *this);
+      return std::make_unique<TProbeRenderer>(gl, renderersGoneCurrent);
     };
   }
+  std::any Capture() const override { return TProbeScene{fail, color, gate, samplesDrawn}; }
 
  private:
+  // What a picture is drawn from, as the view stood when it was ordered.
+  struct TProbeScene {
+    bool fail;
+    QRgb color;
+    TGate* gate;
+    std::vector<int>* samplesDrawn;
+  };
+
   class TProbeRenderer final : public TRenderer {
    public:
-    TProbeRenderer(QOpenGLFunctions_3_3_Core& gl, const TProbeView& view)
-        : m_gl(gl), m_view(view), m_goneCurrent(view.renderersGoneCurrent) {}
+    TProbeRenderer(QOpenGLFunctions_3_3_Core& gl, std::vector<bool>* goneCurrent)
+        : m_gl(gl), m_goneCurrent(goneCurrent) {}
     ~TProbeRenderer() override {
       if (m_goneCurrent != nullptr)
         m_goneCurrent->push_back(QOpenGLContext::currentContext() != nullptr);
     }
-    void Synchronize() override {
-      m_fail = m_view.fail;
-      m_color = m_view.color;
-      m_gate = m_view.gate;
-      m_samplesDrawn = m_view.samplesDrawn;
-    }
-    void Render(int widthPx, int heightPx) override {
-      if (m_gate != nullptr) {
-        m_gate->entered.release();
-        m_gate->open.acquire();
+    void Render(const std::any& scene, int widthPx, int heightPx) override {
+      const auto& probe = std::any_cast<const TProbeScene&>(scene);
+      if (probe.gate != nullptr) {
+        probe.gate->entered.release();
+        probe.gate->open.acquire();
       }
-      if (m_fail)
+      if (probe.fail)
         throw std::runtime_error("the probe failed");
       m_gl.glViewport(0, 0, widthPx, heightPx);
-      const QColor color = QColor::fromRgb(m_color);
+      const QColor color = QColor::fromRgb(probe.color);
       m_gl.glClearColor(color.redF(), color.greenF(), color.blueF(), 1);
       m_gl.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-      if (m_samplesDrawn != nullptr) {
+      if (probe.samplesDrawn != nullptr) {
         GLint samples = 0;
         m_gl.glGetIntegerv(GL_SAMPLES, &samples);
-        m_samplesDrawn->push_back(std::max(samples, 1));
+        probe.samplesDrawn->push_back(std::max(samples, 1));
       }
     }
 
    private:
     QOpenGLFunctions_3_3_Core& m_gl;
-    const TProbeView& m_view;
     std::vector<bool>* m_goneCurrent;
-    bool m_fail = false;
-    QRgb m_color = kPicture;
-    TGate* m_gate = nullptr;
-    std::vector<int>* m_samplesDrawn = nullptr;
   };
 };
 

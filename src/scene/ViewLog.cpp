@@ -1,0 +1,7 @@
+#include "ViewLog.h"
+
+namespace merovin {
+
+Q_LOGGING_CATEGORY(lcView, "merovin.view", QtInfoMsg)
+
+}  // namespace merovin
