@@ -16,7 +16,6 @@ namespace merovin {
 
 namespace {
 
-constexpr char kUnknownException[] = "Unknown exception";
 // Where the build puts the program's icon, one image per size (see packaging/).
 constexpr char kIconFolder[] = ":/merovin/icon";
 constexpr char kDesktopFileName[] = "merovin";
@@ -99,7 +98,8 @@ void TApplication::ReportFailure(std::exception_ptr failure) {
   } catch (const std::exception& exception) {
     ShowException(QString::fromUtf8(exception.what()));
   } catch (...) {
-    ShowException(QString::fromUtf8(kUnknownException));
+    //: The message of a failure that names no reason.
+    ShowException(QCoreApplication::translate("Application", "Unknown exception"));
   }
 }
 

@@ -73,9 +73,12 @@ int WritePicture(const TPictureRequest& request) {
   if (!view.DeviceAvailable())
     return 1;
   if (picture.isNull())
-    return Fail("cannot draw the picture: the view drew none");
+    return Fail(
+        QCoreApplication::translate("Picture", "cannot draw the picture: the view drew none"));
   if (const QString failure = SavePng(picture, request.Path); !failure.isEmpty())
-    return Fail("cannot write " + request.Path + ": " + failure);
+    //: %1: the file's path; %2: why.
+    return Fail(
+        QCoreApplication::translate("Picture", "cannot write %1: %2").arg(request.Path, failure));
   return 0;
 }
 

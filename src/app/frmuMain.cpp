@@ -1,5 +1,6 @@
 #include "frmuMain.h"
 
+#include <QCoreApplication>
 #include <array>
 
 #include "AccessibleAxisFrame.h"
@@ -116,11 +117,11 @@ struct TDialRow {
 
 const std::array<TDialRow, 3> kDials = {{
     {&TfrmMain::ArcDial_X, &TfrmMain::Label_X, &TfrmMain::FloatAnimationX, 8, "Label_XStyle1", "X",
-     "X rotation"},
+     QT_TRANSLATE_NOOP("MainForm", "X rotation")},
     {&TfrmMain::ArcDial_Y, &TfrmMain::Label_Y, &TfrmMain::FloatAnimationY, 48, "Label_YStyle1", "Y",
-     "Y rotation"},
+     QT_TRANSLATE_NOOP("MainForm", "Y rotation")},
     {&TfrmMain::ArcDial_Z, &TfrmMain::Label_Z, &TfrmMain::FloatAnimationZ, 88, "Label_ZStyle1", "Z",
-     "Z rotation"},
+     QT_TRANSLATE_NOOP("MainForm", "Z rotation")},
 }};
 constexpr int kDialTop = 12;
 constexpr int kDialSize = 30;
@@ -275,7 +276,7 @@ void TfrmMain::CreateControlBar(TAnimationClock& clock) {
     this->*row.Dial = dial;
     dial->setGeometry(row.Left, kDialTop, kDialSize, kDialSize);
     dial->SetFrequency(kDialFrequency);
-    dial->SetAccessibleName(row.AccessibleName);
+    dial->SetAccessibleName(QCoreApplication::translate("MainForm", row.AccessibleName));
 
     TLabel* label = new TLabel(dial, StyleBook1, ApplicationFailureReporter());
     this->*row.Label = label;
@@ -292,7 +293,7 @@ void TfrmMain::CreateControlBar(TAnimationClock& clock) {
 
   Button1 = new TButton(Layout1, clock, ApplicationFailureReporter());
   Button1->setGeometry(144, 12, 145, 29);
-  Button1->SetText("Default Position");
+  Button1->SetText(QCoreApplication::translate("MainForm", "Default Position"));
 }
 
 }  // namespace merovin

@@ -1,6 +1,7 @@
 #include "ArcDial.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -65,7 +66,9 @@ void TArcDial::SetAccessibleRemark(const QString& remark) {
 }
 
 QString TArcDial::AccessibleValueText() const {
-  return QString("%1 degrees").arg(static_cast<double>(AccessibleValue()));
+  //: A dial's value, as a screen reader says it: "10 degrees".
+  return QCoreApplication::translate("ArcDial", "%1 degrees")
+      .arg(static_cast<double>(AccessibleValue()));
 }
 
 void TArcDial::DescribeValue() {

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "Phrase.h"
+
 namespace merovin {
 
 namespace {
@@ -47,17 +49,17 @@ TAxisAngle AxisAngle(const TQuaternion3D& q) {
   return {{unit(x), unit(y), unit(z)}, angleDeg};
 }
 
-std::string OrientationReport(const TPoint3D& dialsDeg, const TQuaternion3D& q) {
-  std::string text = "Merovin orientation\n";
-  text += "Dials (degrees): X " + Shortest(dialsDeg.X) + ", Y " + Shortest(dialsDeg.Y) + ", Z " +
-          Shortest(dialsDeg.Z) + "\n";
+std::string OrientationReport(const TPoint3D& dialsDeg, const TQuaternion3D& q,
+                              const TReportPhrases& phrases) {
+  std::string text = phrases.Title + "\n";
   text +=
-      "The dials' values alone do not give the orientation: each step turns the frame about its "
-      "own current axis, so the same values reached in another order of turns give another "
-      "orientation.\n";
-  text += "Quaternion (x, y, z, w): " + Shortest(q.ImagPart.X) + ", " + Shortest(q.ImagPart.Y) +
-          ", " + Shortest(q.ImagPart.Z) + ", " + Shortest(q.RealPart) + "\n";
-  text += "Rotation matrix, whose columns are where the frame's +X, +Y and +Z point:\n";
+      Filled(phrases.Dials, {Shortest(dialsDeg.X), Shortest(dialsDeg.Y), Shortest(dialsDeg.Z)}) +
+      "\n";
+  text += phrases.Order + "\n";
+  text += Filled(phrases.Quaternion, {Shortest(q.ImagPart.X), Shortest(q.ImagPart.Y),
+                                      Shortest(q.ImagPart.Z), Shortest(q.RealPart)}) +
+          "\n";
+  text += phrases.Matrix + "\n";
   const TMatrix3D rotation = RotationMatrix(q);
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column)
@@ -65,8 +67,9 @@ std::string OrientationReport(const TPoint3D& dialsDeg, const TQuaternion3D& q) 
     text += "\n";
   }
   const TAxisAngle turn = AxisAngle(q);
-  text += "Axis and angle: (" + Fixed(turn.Axis.X) + ", " + Fixed(turn.Axis.Y) + ", " +
-          Fixed(turn.Axis.Z) + "), " + Fixed(turn.AngleDeg) + " degrees\n";
+  text += Filled(phrases.AxisAndAngle, {Fixed(turn.Axis.X), Fixed(turn.Axis.Y), Fixed(turn.Axis.Z),
+                                        Fixed(turn.AngleDeg)}) +
+          "\n";
   return text;
 }
 

@@ -1,9 +1,12 @@
 #include "AccessibleAxisFrame.h"
 
+#include <QCoreApplication>
+
 #include "ArcDial.h"
 #include "AxisDirections.h"
 #include "Camera.h"
 #include "Control3D.h"
+#include "FramePhrases.h"
 #include "RenderedView.h"
 
 namespace merovin {
@@ -24,8 +27,8 @@ TAccessibleAxisFrame::TAccessibleAxisFrame(const TSubject& subject)
 QString TAccessibleAxisFrame::Words() const {
   if (!m_subject.View->DeviceAvailable())
     return m_subject.View->Failure();
-  return QString::fromStdString(
-      AxisDirections(m_subject.Frame->AbsoluteMatrix(), DefaultCameraMatrix()));
+  return QString::fromStdString(AxisDirections(
+      m_subject.Frame->AbsoluteMatrix(), DefaultCameraMatrix(), TranslatedDirectionPhrases()));
 }
 
 void TAccessibleAxisFrame::Retell() {
@@ -39,8 +42,9 @@ void TAccessibleAxisFrame::Retell() {
 QString TAccessibleAxisFrame::text(QAccessible::Text t) const {
   switch (t) {
     case QAccessible::Name:
-      return m_subject.View->DeviceAvailable() ? QStringLiteral("Axis frame")
-                                               : m_subject.View->Failure();
+      return m_subject.View->DeviceAvailable()
+                 ? QCoreApplication::translate("AxisFrame", "Axis frame")
+                 : m_subject.View->Failure();
     case QAccessible::Description:
       // Read at each question, so it always tells the frame as it stands now.
       return Words();

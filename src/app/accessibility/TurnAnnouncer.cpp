@@ -1,5 +1,6 @@
 #include "TurnAnnouncer.h"
 
+#include <QCoreApplication>
 #include <utility>
 
 namespace merovin {
@@ -21,7 +22,9 @@ void TTurnAnnouncer::ResetStarted() {
 }
 
 void TTurnAnnouncer::Announce() {
-  m_announcer.Announce(m_reset ? QStringLiteral("Default Position") : QStringLiteral("Axis frame"),
+  // The names of the button and of the view, as the screen reader heard them.
+  m_announcer.Announce(m_reset ? QCoreApplication::translate("MainForm", "Default Position")
+                               : QCoreApplication::translate("AxisFrame", "Axis frame"),
                        m_words());
   m_reset = false;
 }

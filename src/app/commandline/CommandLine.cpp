@@ -1,9 +1,12 @@
 #include "CommandLine.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <cstdio>
+
+#include "Translations.h"
 
 namespace merovin {
 
@@ -29,6 +32,10 @@ const QStringList kQtOptionsWithValue = {"platform",
                                          "name",
                                          "session"};
 const QStringList kQtFlags = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+QString Translated(const char* text) {
+  return QCoreApplication::translate("CommandLine", text);
+}
 
 std::optional<TDialTurn> ParseTurn(const QString& text) {
   static const QRegularExpression kTurn("^([xyzXYZ])([+-])([0-9]{1,5})$");
@@ -63,21 +70,37 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
   const QString program =
       arguments.isEmpty() ? QStringLiteral("merovin") : QFileInfo(arguments.first()).fileName();
   QCommandLineParser parser;
-  parser.setApplicationDescription("Turns a 3D axis frame with three dials.");
+  parser.setApplicationDescription(
+      Translated(QT_TRANSLATE_NOOP("CommandLine", "Turns a 3D axis frame with three dials.")));
   // Qt's options are written with one dash, as -platform.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  const QCommandLineOption help({"h", "help"}, "Shows this help and ends.");
-  const QCommandLineOption version({"v", "version"}, "Shows the version and ends.");
+  // The options' names and their examples stay as they are typed.
+  const QCommandLineOption help(
+      {"h", "help"}, Translated(QT_TRANSLATE_NOOP("CommandLine", "Shows this help and ends.")));
+  const QCommandLineOption version(
+      {"v", "version"},
+      Translated(QT_TRANSLATE_NOOP("CommandLine", "Shows the version and ends.")));
   const QCommandLineOption picture(
-      "picture", "Writes the picture the view would show as a PNG file, shows no window and ends.",
-      "file");
+      "picture",
+      Translated(QT_TRANSLATE_NOOP(
+          "CommandLine",
+          "Writes the picture the view would show as a PNG file, shows no window and ends.")),
+      //: The value of --picture in the help.
+      Translated(QT_TRANSLATE_NOOP("CommandLine", "file")));
   const QCommandLineOption turn(
       "turn",
-      "With --picture: turns a dial by whole 10-degree steps, as a drag does, e.g. x+30 or "
-      "z-20. Repeat it: the turns are made in the order given.",
-      "[xyz][+-]degrees");
+      Translated(QT_TRANSLATE_NOOP(
+          "CommandLine",
+          "With --picture: turns a dial by whole 10-degree steps, as a drag does, e.g. x+30 or "
+          "z-20. Repeat it: the turns are made in the order given.")),
+      //: The value of --turn in the help: an axis letter, a sign and a number of degrees.
+      Translated(QT_TRANSLATE_NOOP("CommandLine", "[xyz][+-]degrees")));
   const QCommandLineOption size(
-      "size", "With --picture: the view's size in pixels (default 688x502).", "WxH");
+      "size",
+      Translated(QT_TRANSLATE_NOOP("CommandLine",
+                                   "With --picture: the view's size in pixels (default 688x502).")),
+      //: The value of --size in the help: width x height.
+      Translated(QT_TRANSLATE_NOOP("CommandLine", "WxH")));
   parser.addOptions({help, version, picture, turn, size});
   for (const QString& name : kQtOptionsWithValue) {
     QCommandLineOption qtOption(name, {}, "value");
@@ -92,7 +115,10 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
 
   // Qt names the program in its usage line only once an application object exists, and then
   // by its path.
-  const QString usage = "Usage: " + program + " [options]\n" + parser.helpText().section('\n', 1);
+  //: %1: the program's name.
+  const QString usage =
+      Translated(QT_TRANSLATE_NOOP("CommandLine", "Usage: %1 [options]")).arg(program) + "\n" +
+      parser.helpText().section('\n', 1);
   TCommandLine result;
   const auto usageError = [&](const QString& line) {
     result.Errors = program + ": " + line + "\n" + usage;
@@ -112,20 +138,24 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
     return result;
   }
   if (!parser.positionalArguments().isEmpty())
-    return usageError("unexpected argument " + parser.positionalArguments().first());
+    return usageError(Translated(QT_TRANSLATE_NOOP("CommandLine", "unexpected argument %1"))
+                          .arg(parser.positionalArguments().first()));
   if (!parser.isSet(picture)) {
     if (parser.isSet(turn) || parser.isSet(size))
-      return usageError("--turn and --size go with --picture");
+      return usageError(
+          Translated(QT_TRANSLATE_NOOP("CommandLine", "--turn and --size go with --picture")));
     return result;
   }
   TPictureRequest request{.Path = parser.value(picture), .Turns = {}, .SizePx = std::nullopt};
   if (request.Path.isEmpty())
-    return usageError("--picture needs a file name");
+    return usageError(Translated(QT_TRANSLATE_NOOP("CommandLine", "--picture needs a file name")));
   for (const QString& text : parser.values(turn)) {
     const std::optional<TDialTurn> parsed = ParseTurn(text);
     if (!parsed)
-      return usageError(QString("--turn %1: give x, y or z, a sign and a multiple of 10 up to %2, "
-                                "e.g. x+30")
+      //: %1: the turn as given; %2: the largest number of degrees.
+      return usageError(Translated(QT_TRANSLATE_NOOP("CommandLine",
+                                                     "--turn %1: give x, y or z, a sign and a "
+                                                     "multiple of 10 up to %2, e.g. x+30"))
                             .arg(text)
                             .arg(kLargestTurnDeg));
     request.Turns.push_back(*parsed);
@@ -133,9 +163,12 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
   if (parser.isSet(size)) {
     request.SizePx = ParseSize(parser.value(size));
     if (!request.SizePx)
-      return usageError(QString("--size %1: give WIDTHxHEIGHT, each from 1 to %2 pixels")
-                            .arg(parser.value(size))
-                            .arg(kLargestSidePx));
+      //: %1: the size as given; %2: the largest side in pixels.
+      return usageError(
+          Translated(QT_TRANSLATE_NOOP("CommandLine",
+                                       "--size %1: give WIDTHxHEIGHT, each from 1 to %2 pixels"))
+              .arg(parser.value(size))
+              .arg(kLargestSidePx));
   }
   result.Picture = std::move(request);
   return result;
@@ -146,6 +179,12 @@ std::optional<int> HandleCommandLine(int argc, char** argv,
   QStringList arguments;
   for (int i = 0; i < argc; ++i)
     arguments << QString::fromLocal8Bit(argv[i]);
+  // Qt translates, its own words and the program's, only through an application object: this one
+  // stands while the arguments are read, before the window system is asked for anything.
+  int readerArgc = argc;
+  const QCoreApplication reader(readerArgc, argv);
+  TTranslations translations;
+  translations.Install();
   TCommandLine commandLine = ParseCommandLine(arguments);
   std::fputs(qPrintable(commandLine.Output), stdout);
   std::fputs(qPrintable(commandLine.Errors), stderr);

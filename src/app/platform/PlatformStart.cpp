@@ -10,6 +10,8 @@
 #include <filesystem>
 
 #include "FontFallback.h"
+#include "Phrase.h"
+#include "PlatformWords.h"
 #include "ProgramLine.h"
 #include "ScaleSetting.h"
 
@@ -41,17 +43,15 @@ bool IsSet(const char* value) {
   return value && *value;
 }
 
-std::string Setting(const char* name, const char* value) {
-  return IsSet(value) ? std::string(name) + "=" + value : std::string(name) + " unset";
-}
-
 // The platform plugins Qt named as not found, and those it found, from its messages.
 struct TPluginSearch {
   std::string NotFound;
   std::string Found;
 };
 
-TPluginSearch PluginSearch(const std::vector<std::string>& qtMessages) {
+TPluginSearch PluginSearch(const std::vector<std::string>& qtMessages, const TTranslations& words) {
+  //: No platform plugins at all.
+  const std::string none = Said(words, QT_TRANSLATE_NOOP("PlatformStart", "none"));
   TPluginSearch search;
   for (const std::string& message : qtMessages) {
     if (const std::size_t at = message.find(kPluginNotFound); at != std::string::npos) {
@@ -62,7 +62,7 @@ TPluginSearch PluginSearch(const std::vector<std::string>& qtMessages) {
     if (const std::size_t at = message.find(kPluginsFound); at != std::string::npos) {
       const std::size_t start = at + sizeof kPluginsFound - 1;
       std::string found = message.substr(start, message.find_first_of(".\n", start) - start);
-      search.Found = found.empty() ? "none" : found;
+      search.Found = found.empty() ? none : found;
     }
   }
   return search;
@@ -71,18 +71,28 @@ TPluginSearch PluginSearch(const std::vector<std::string>& qtMessages) {
 }  // namespace
 
 std::string PlatformStartFailure(const char* platform, const char* display,
-                                 const char* waylandDisplay,
+                                 const char* waylandDisplay, const TTranslations& words,
                                  const std::vector<std::string>& qtMessages) {
-  if (const TPluginSearch search = PluginSearch(qtMessages); !search.NotFound.empty()) {
-    return "cannot open a window: Qt has no platform plugin " + search.NotFound + " (" +
-           Setting("QT_QPA_PLATFORM", platform) + "); it found " +
-           (search.Found.empty() ? "none" : search.Found);
+  if (const TPluginSearch search = PluginSearch(qtMessages, words); !search.NotFound.empty()) {
+    //: %1: the plugins asked for; %2: the setting that asked; %3: the plugins Qt found.
+    return Filled(Said(words, QT_TRANSLATE_NOOP("PlatformStart",
+                                                "cannot open a window: Qt has no platform plugin "
+                                                "%1 (%2); it found %3")),
+                  {search.NotFound, Setting("QT_QPA_PLATFORM", platform, words),
+                   search.Found.empty() ? Said(words, "none") : search.Found});
   }
   if (!IsSet(platform) && !IsSet(display) && !IsSet(waylandDisplay))
-    return "cannot open a window: neither DISPLAY nor WAYLAND_DISPLAY is set";
-  std::string tried = IsSet(platform) ? Setting("QT_QPA_PLATFORM", platform) + ", " : "";
-  tried += Setting("DISPLAY", display) + ", " + Setting("WAYLAND_DISPLAY", waylandDisplay);
-  return "cannot open a window: no window system answered (" + tried + ")";
+    return Said(words, QT_TRANSLATE_NOOP(
+                           "PlatformStart",
+                           "cannot open a window: neither DISPLAY nor WAYLAND_DISPLAY is set"));
+  std::string tried = IsSet(platform) ? Setting("QT_QPA_PLATFORM", platform, words) + ", " : "";
+  tried +=
+      Setting("DISPLAY", display, words) + ", " + Setting("WAYLAND_DISPLAY", waylandDisplay, words);
+  //: %1: the settings tried, e.g. "DISPLAY=:5, WAYLAND_DISPLAY unset".
+  return Filled(Said(words, QT_TRANSLATE_NOOP("PlatformStart",
+                                              "cannot open a window: no window system answered "
+                                              "(%1)")),
+                {tried});
 }
 
 TPlatformStart::TPlatformStart(int argc, char** argv)
@@ -91,9 +101,9 @@ TPlatformStart::TPlatformStart(int argc, char** argv)
       m_arguments(argv, argv + std::max(argc, 0)),
       // Qt's fatal message while the application object is made: no platform plugin could start.
       m_qtMessages([this](TQtMessageCapture& qtMessages) {
-        const std::string line =
-            PlatformStartFailure(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"),
-                                 std::getenv("WAYLAND_DISPLAY"), qtMessages.HeldTexts());
+        const std::string line = PlatformStartFailure(
+            std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"),
+            m_translations, qtMessages.HeldTexts());
         qtMessages.Fold();
         Tell(line);
         std::_Exit(1);
@@ -101,7 +111,7 @@ TPlatformStart::TPlatformStart(int argc, char** argv)
   // Qt reads them as the application object is made, and takes what no window can show.
   for (const auto& [name, check] : {std::pair{kScaleFactor, &CheckedScaleFactor},
                                     std::pair{kScreenScaleFactors, &CheckedScreenScaleFactors}}) {
-    if (const auto correction = check(std::getenv(name))) {
+    if (const auto correction = check(std::getenv(name), m_translations)) {
       Tell(correction->Line);
       setenv(name, correction->Value.c_str(), 1);
     }
@@ -110,13 +120,17 @@ TPlatformStart::TPlatformStart(int argc, char** argv)
 
 void TPlatformStart::Started() {
   m_qtMessages.End();
+  m_translations.Install();
   m_accessibilityMessages.emplace();
   StartAgainAtFittingScale();
   if (UseCarriedFontWhereNeeded())
-    Tell("no font here draws the program's letters; using the DejaVu Sans it carries");
+    Tell(Said(m_translations,
+              QT_TRANSLATE_NOOP(
+                  "PlatformStart",
+                  "no font here draws the program's letters; using the DejaVu Sans it carries")));
   m_loss.emplace(m_program,
                  WindowSystemLossText(QGuiApplication::platformName(), std::getenv("DISPLAY"),
-                                      std::getenv("WAYLAND_DISPLAY")));
+                                      std::getenv("WAYLAND_DISPLAY"), m_translations));
 }
 
 void TPlatformStart::Tell(const std::string& line) const {
@@ -133,7 +147,7 @@ void TPlatformStart::StartAgainAtFittingScale() const {
   const auto devicePx = [ratio](int side) { return static_cast<int>((side - 0.5) * ratio); };
   const auto correction = FittedScaleFactor(
       std::getenv(kScaleFactor), {devicePx(logical.width()), devicePx(logical.height()), ratio},
-      kUsableWidth, kUsableHeight);
+      kUsableWidth, kUsableHeight, m_translations);
   if (!correction)
     return;
   Tell(correction->Line);
@@ -148,7 +162,9 @@ void TPlatformStart::StartAgainAtFittingScale() const {
     arguments.push_back(const_cast<char*>(argument.c_str()));
   arguments.push_back(nullptr);
   execv("/proc/self/exe", arguments.data());
-  Tell(std::string("could not start anew: ") + std::strerror(errno));
+  //: %1: why, in the system's words.
+  Tell(Filled(Said(m_translations, QT_TRANSLATE_NOOP("PlatformStart", "could not start anew: %1")),
+              {std::strerror(errno)}));
 }
 
 }  // namespace merovin

@@ -6,6 +6,7 @@
 
 #include "AccessibilityMessages.h"
 #include "QtMessageCapture.h"
+#include "Translations.h"
 #include "WindowSystemLoss.h"
 
 namespace merovin {
@@ -19,7 +20,8 @@ namespace merovin {
 // the primary screen starts the program anew at one that fits, and without a font that draws the
 // program's letters it takes the one it carries, each with a line. Afterwards: the connection's
 // loss (TWindowSystemLoss), and Qt's messages about the accessibility bus kept in lcQt
-// (TAccessibilityMessages). Make it before the application object; call Started() once that stands.
+// (TAccessibilityMessages). The program's words and Qt's follow the user's language from the start
+// (TTranslations). Make it before the application object; call Started() once that stands.
 class TPlatformStart {
  public:
   // argc, argv: as main() got them; the program's file name begins each line.
@@ -36,6 +38,7 @@ class TPlatformStart {
   void Tell(const std::string& line) const;
   void StartAgainAtFittingScale() const;
 
+  TTranslations m_translations;
   bool m_accessibilityAlwaysOn;
   std::string m_program;
   std::vector<std::string> m_arguments;
@@ -49,7 +52,7 @@ class TPlatformStart {
 // WAYLAND_DISPLAY unset)", or for a platform plugin Qt does not have "cannot open a window:
 // QT_QPA_PLATFORM=nonsense names no platform plugin; Qt found eglfs, xcb".
 std::string PlatformStartFailure(const char* platform, const char* display,
-                                 const char* waylandDisplay,
+                                 const char* waylandDisplay, const TTranslations& words,
                                  const std::vector<std::string>& qtMessages = {});
 
 }  // namespace merovin

@@ -6,6 +6,9 @@
 #include <cstdio>
 #include <string_view>
 
+#include "Phrase.h"
+#include "PlatformWords.h"
+
 namespace merovin {
 
 namespace {
@@ -38,20 +41,25 @@ std::string Number(double value) {
   return text;
 }
 
-TScaleCorrection Unusable(const char* name, const char* value, const std::string& replacement) {
-  return {replacement,
-          std::string(name) + "=" + value + " is not a usable scale; using " + replacement};
+TScaleCorrection Unusable(const char* name, const char* value, const std::string& replacement,
+                          const TTranslations& words) {
+  //: %1: the setting as found, e.g. QT_SCALE_FACTOR=0; %2: the value used instead.
+  return {
+      replacement,
+      Filled(Said(words, QT_TRANSLATE_NOOP("PlatformStart", "%1 is not a usable scale; using %2")),
+             {std::string(name) + "=" + value, replacement})};
 }
 
 }  // namespace
 
-std::optional<TScaleCorrection> CheckedScaleFactor(const char* value) {
+std::optional<TScaleCorrection> CheckedScaleFactor(const char* value, const TTranslations& words) {
   if (!value || !*value || UsableFactor(value))
     return std::nullopt;
-  return Unusable(kScaleFactor, value, "1");
+  return Unusable(kScaleFactor, value, "1", words);
 }
 
-std::optional<TScaleCorrection> CheckedScreenScaleFactors(const char* value) {
+std::optional<TScaleCorrection> CheckedScreenScaleFactors(const char* value,
+                                                          const TTranslations& words) {
   if (!value || !*value)
     return std::nullopt;
   std::string checked;
@@ -77,11 +85,12 @@ std::optional<TScaleCorrection> CheckedScreenScaleFactors(const char* value) {
   }
   if (!changed)
     return std::nullopt;
-  return Unusable(kScreenScaleFactors, value, checked);
+  return Unusable(kScreenScaleFactors, value, checked, words);
 }
 
 std::optional<TScaleCorrection> FittedScaleFactor(const char* setFactor, const TScreenScale& screen,
-                                                  int usableWidth, int usableHeight) {
+                                                  int usableWidth, int usableHeight,
+                                                  const TTranslations& words) {
   const double fitting = std::min(static_cast<double>(screen.AvailableWidthPx) / usableWidth,
                                   static_cast<double>(screen.AvailableHeightPx) / usableHeight);
   if (screen.Ratio <= fitting || screen.Ratio <= 1)
@@ -93,10 +102,18 @@ std::optional<TScaleCorrection> FittedScaleFactor(const char* setFactor, const T
   const double wanted = global * fittingRatio / screen.Ratio;
   if (wanted <= 0 || wanted >= global)
     return std::nullopt;
-  const std::string found = setFactor && *setFactor ? std::string(kScaleFactor) + "=" + setFactor
-                                                    : "a scale of " + Number(screen.Ratio);
-  return TScaleCorrection{Number(wanted), found + " is too large for the screen; using " +
-                                              kScaleFactor + "=" + Number(wanted)};
+  //: %1: the product of every scale that applies, e.g. 2.5.
+  const std::string found =
+      setFactor && *setFactor
+          ? std::string(kScaleFactor) + "=" + setFactor
+          : Filled(Said(words, QT_TRANSLATE_NOOP("PlatformStart", "a scale of %1")),
+                   {Number(screen.Ratio)});
+  //: %1: the scale as found; %2: the setting used instead, e.g. QT_SCALE_FACTOR=1.5.
+  return TScaleCorrection{
+      Number(wanted),
+      Filled(Said(words,
+                  QT_TRANSLATE_NOOP("PlatformStart", "%1 is too large for the screen; using %2")),
+             {found, std::string(kScaleFactor) + "=" + Number(wanted)})};
 }
 
 }  // namespace merovin

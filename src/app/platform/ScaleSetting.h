@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "Translations.h"
+
 namespace merovin {
 
 // A scale setting the program replaces before Qt reads it, and the line that says so, e.g.
@@ -13,12 +15,13 @@ struct TScaleCorrection {
 };
 
 // QT_SCALE_FACTOR as found (null when unset): a factor that is not a finite number above 0 becomes
-// 1. Nothing to change for a usable or empty one.
-std::optional<TScaleCorrection> CheckedScaleFactor(const char* value);
+// 1. Nothing to change for a usable or empty one. The line is in the words given.
+std::optional<TScaleCorrection> CheckedScaleFactor(const char* value, const TTranslations& words);
 
 // QT_SCREEN_SCALE_FACTORS as found, "2;1.5" or "HDMI-1=2;DP-1=1.5": each factor that is not a
 // finite number above 0 becomes 1, the screen's name kept.
-std::optional<TScaleCorrection> CheckedScreenScaleFactors(const char* value);
+std::optional<TScaleCorrection> CheckedScreenScaleFactors(const char* value,
+                                                          const TTranslations& words);
 
 // The screen's available area in device pixels and its logical pixels' size in them (the
 // product of every scale that applies).
@@ -33,6 +36,7 @@ struct TScreenScale {
 // ratio that fits, in hundredths, and never below 1. `setFactor` is QT_SCALE_FACTOR as found, null
 // when unset. Nothing where it fits, or where a smaller scale would not help.
 std::optional<TScaleCorrection> FittedScaleFactor(const char* setFactor, const TScreenScale& screen,
-                                                  int usableWidth, int usableHeight);
+                                                  int usableWidth, int usableHeight,
+                                                  const TTranslations& words);
 
 }  // namespace merovin

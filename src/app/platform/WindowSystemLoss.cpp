@@ -3,18 +3,12 @@
 #include <cstdlib>
 #include <utility>
 
+#include "Phrase.h"
+#include "PlatformWords.h"
 #include "ProgramLine.h"
 #include "QtMessageCapture.h"
 
 namespace merovin {
-
-namespace {
-
-std::string Named(const char* name, const char* value) {
-  return value && *value ? std::string(name) + "=" + value : std::string(name) + " unset";
-}
-
-}  // namespace
 
 bool IsWindowSystemLoss(const QString& message) {
   return message.startsWith(QLatin1String("The X11 connection broke")) ||
@@ -23,15 +17,24 @@ bool IsWindowSystemLoss(const QString& message) {
 }
 
 std::string WindowSystemLossText(const QString& platform, const char* display,
-                                 const char* waylandDisplay) {
+                                 const char* waylandDisplay, const TTranslations& words) {
   std::string peer;
   if (platform == QLatin1String("xcb"))
-    peer = "the X server at " + Named("DISPLAY", display);
+    //: What the program talked to; %1: its setting, e.g. DISPLAY=:5.
+    peer = Filled(Said(words, QT_TRANSLATE_NOOP("PlatformStart", "the X server at %1")),
+                  {Setting("DISPLAY", display, words)});
   else if (platform.startsWith(QLatin1String("wayland")))
-    peer = "the Wayland compositor at " + Named("WAYLAND_DISPLAY", waylandDisplay);
+    peer = Filled(Said(words, QT_TRANSLATE_NOOP("PlatformStart", "the Wayland compositor at %1")),
+                  {Setting("WAYLAND_DISPLAY", waylandDisplay, words)});
   else
-    peer = "the window system of the platform " + platform.toStdString();
-  return "lost the window system: the connection to " + peer + " broke";
+    peer = Filled(
+        Said(words, QT_TRANSLATE_NOOP("PlatformStart", "the window system of the platform %1")),
+        {platform.toStdString()});
+  //: %1: what the program talked to, e.g. "the X server at DISPLAY=:5".
+  return Filled(Said(words, QT_TRANSLATE_NOOP("PlatformStart",
+                                              "lost the window system: the connection to %1 "
+                                              "broke")),
+                {peer});
 }
 
 TWindowSystemLoss::TWindowSystemLoss(std::string program, std::string line)

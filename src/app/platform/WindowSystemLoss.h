@@ -6,6 +6,7 @@
 #include <string>
 
 #include "QtMessageFilter.h"
+#include "Translations.h"
 
 namespace merovin {
 
@@ -35,8 +36,9 @@ class TWindowSystemLoss {
 bool IsWindowSystemLoss(const QString& message);
 
 // What the line tells, from the platform Qt runs on and the environment (each value null when
-// unset), e.g. "lost the window system: the connection to the X server at DISPLAY=:5 broke".
+// unset), e.g. "lost the window system: the connection to the X server at DISPLAY=:5 broke", in
+// the words given.
 std::string WindowSystemLossText(const QString& platform, const char* display,
-                                 const char* waylandDisplay);
+                                 const char* waylandDisplay, const TTranslations& words);
 
 }  // namespace merovin

@@ -1,5 +1,6 @@
 #include "PngFile.h"
 
+#include <QCoreApplication>
 #include <QSaveFile>
 
 namespace merovin {
@@ -9,8 +10,9 @@ QString SavePng(const QImage& image, const QString& path) {
   if (!file.open(QIODevice::WriteOnly))
     return file.errorString();
   if (!image.save(&file, "PNG"))
-    return file.error() != QFileDevice::NoError ? file.errorString()
-                                                : QStringLiteral("the image could not be encoded");
+    return file.error() != QFileDevice::NoError
+               ? file.errorString()
+               : QCoreApplication::translate("Picture", "the image could not be encoded");
   if (!file.commit())
     return file.errorString();
   return {};

@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -9,12 +10,17 @@
 #include <QShortcut>
 #include <QStandardPaths>
 
+#include "FramePhrases.h"
 #include "OrientationReport.h"
 #include "PngFile.h"
 
 namespace merovin {
 
 namespace {
+
+QString Translated(const char* text) {
+  return QCoreApplication::translate("TakeAwayMenu", text);
+}
 
 QAction* AddEntry(QWidget& window, QMenu& menu, const QString& text, const QKeySequence& keys) {
   QAction* action = menu.addAction(text);
@@ -32,10 +38,15 @@ TTakeAwayMenu::TTakeAwayMenu(QWidget& window, TSource source)
       m_window(window),
       m_source(source),
       m_menu(&window),
-      m_copyPicture(AddEntry(window, m_menu, "Copy Picture", QKeySequence::Copy)),
-      m_savePicture(AddEntry(window, m_menu, "Save Picture…", QKeySequence::Save)),
-      m_copyOrientation(
-          AddEntry(window, m_menu, "Copy Orientation", QKeySequence("Ctrl+Shift+C"))) {
+      m_copyPicture(AddEntry(window, m_menu,
+                             Translated(QT_TRANSLATE_NOOP("TakeAwayMenu", "Copy Picture")),
+                             QKeySequence::Copy)),
+      m_savePicture(AddEntry(window, m_menu,
+                             Translated(QT_TRANSLATE_NOOP("TakeAwayMenu", "Save Picture…")),
+                             QKeySequence::Save)),
+      m_copyOrientation(AddEntry(window, m_menu,
+                                 Translated(QT_TRANSLATE_NOOP("TakeAwayMenu", "Copy Orientation")),
+                                 QKeySequence("Ctrl+Shift+C"))) {
   connect(m_copyPicture, &QAction::triggered, this, [this] {
     if (const QImage picture = Picture(); !picture.isNull())
       QGuiApplication::clipboard()->setImage(picture);
@@ -76,8 +87,9 @@ QString TTakeAwayMenu::DefaultFileName() const {
 
 QString TTakeAwayMenu::OrientationText() const {
   const auto& [x, y, z] = m_source.Dials;
-  return QString::fromStdString(
-      OrientationReport({x->Value(), y->Value(), z->Value()}, m_source.Frame->Quaternion()));
+  return QString::fromStdString(OrientationReport({x->Value(), y->Value(), z->Value()},
+                                                  m_source.Frame->Quaternion(),
+                                                  TranslatedReportPhrases()));
 }
 
 void TTakeAwayMenu::Popup(QPoint globalPos) {
@@ -110,13 +122,20 @@ void TTakeAwayMenu::SavePictureAs() {
   QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
   if (folder.isEmpty() || !QDir(folder).exists())
     folder = QDir::homePath();
+  //: The title of the file dialog and of the box that tells a failure.
+  const QString title = Translated(QT_TRANSLATE_NOOP("TakeAwayMenu", "Save Picture"));
   const QString path = QFileDialog::getSaveFileName(
-      &m_window, "Save Picture", QDir(folder).filePath(DefaultFileName()), "PNG images (*.png)");
+      &m_window, title, QDir(folder).filePath(DefaultFileName()),
+      //: The file dialog's filter; the pattern in brackets stays as it is.
+      Translated(QT_TRANSLATE_NOOP("TakeAwayMenu", "PNG images (*.png)")));
   if (path.isEmpty())
     return;
   if (const QString failure = SavePng(picture, path); !failure.isEmpty())
-    QMessageBox::warning(&m_window, "Save Picture",
-                         QString("The picture could not be saved as %1: %2.").arg(path, failure));
+    QMessageBox::warning(
+        &m_window, title,
+        //: %1: the file's path; %2: why, in the system's or Qt's words.
+        Translated(QT_TRANSLATE_NOOP("TakeAwayMenu", "The picture could not be saved as %1: %2."))
+            .arg(path, failure));
 }
 
 }  // namespace merovin

@@ -28,6 +28,7 @@ void ExpectCorrection(const std::optional<TScaleCorrection>& found, const TCheck
 }
 
 TEST(CheckedScaleFactor, ReplacesWhatIsNotANumberAboveZeroByOne) {
+  const TTranslations words;  // in the tests' C locale, the program's own
   const TCheckCase cases[] = {
       {"0", "1", "QT_SCALE_FACTOR=0 is not a usable scale; using 1"},
       {"-1", "1", "QT_SCALE_FACTOR=-1 is not a usable scale; using 1"},
@@ -42,11 +43,12 @@ TEST(CheckedScaleFactor, ReplacesWhatIsNotANumberAboveZeroByOne) {
       {"", nullptr, nullptr},
   };
   for (const TCheckCase& c : cases)
-    ExpectCorrection(CheckedScaleFactor(c.value), c);
-  EXPECT_FALSE(CheckedScaleFactor(nullptr));
+    ExpectCorrection(CheckedScaleFactor(c.value, words), c);
+  EXPECT_FALSE(CheckedScaleFactor(nullptr, words));
 }
 
 TEST(CheckedScreenScaleFactors, ReplacesEachUnusableFactorByOneKeepingTheScreensName) {
+  const TTranslations words;  // in the tests' C locale, the program's own
   const TCheckCase cases[] = {
       {"0", "1", "QT_SCREEN_SCALE_FACTORS=0 is not a usable scale; using 1"},
       {"2;abc;-1", "2;1;1", "QT_SCREEN_SCALE_FACTORS=2;abc;-1 is not a usable scale; using 2;1;1"},
@@ -56,7 +58,7 @@ TEST(CheckedScreenScaleFactors, ReplacesEachUnusableFactorByOneKeepingTheScreens
       {"1.25", nullptr, nullptr},
   };
   for (const TCheckCase& c : cases)
-    ExpectCorrection(CheckedScreenScaleFactors(c.value), c);
+    ExpectCorrection(CheckedScreenScaleFactors(c.value, words), c);
 }
 
 struct TFitCase {
@@ -70,8 +72,9 @@ struct TFitCase {
 class FittedScaleFactorTest : public testing::TestWithParam<TFitCase> {};
 
 TEST_P(FittedScaleFactorTest, TakesTheLargestScaleAtWhichAUsablePartFits) {
+  const TTranslations words;  // in the tests' C locale, the program's own
   const TFitCase& c = GetParam();
-  ExpectCorrection(FittedScaleFactor(c.setFactor, c.screen, 320, 240),
+  ExpectCorrection(FittedScaleFactor(c.setFactor, c.screen, 320, 240, words),
                    {c.setFactor, c.replacement, c.line});
 }
 
@@ -112,16 +115,17 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(PlatformStartFailure, NamesAPlatformPluginQtDoesNotHaveAndThoseItFound) {
+  const TTranslations words;  // in the tests' C locale, the program's own
   const std::vector<std::string> qtMessages = {
       "Could not find the Qt platform plugin \"nonsense\" in \"\"",
       "This application failed to start because no Qt platform plugin could be initialized. "
       "Reinstalling the application may fix this problem.\n\nAvailable platform plugins are: "
       "offscreen, wayland, xcb.\n"};
-  EXPECT_EQ(PlatformStartFailure("nonsense", ":5", nullptr, qtMessages),
+  EXPECT_EQ(PlatformStartFailure("nonsense", ":5", nullptr, words, qtMessages),
             "cannot open a window: Qt has no platform plugin \"nonsense\" "
             "(QT_QPA_PLATFORM=nonsense); it found offscreen, wayland, xcb");
   // A plugin that is there but reaches no window system is told as before.
-  EXPECT_EQ(PlatformStartFailure("xcb", ":5", nullptr, {qtMessages[1]}),
+  EXPECT_EQ(PlatformStartFailure("xcb", ":5", nullptr, words, {qtMessages[1]}),
             "cannot open a window: no window system answered (QT_QPA_PLATFORM=xcb, DISPLAY=:5, "
             "WAYLAND_DISPLAY unset)");
 }

@@ -24,9 +24,10 @@ class WindowSystemLossText : public testing::TestWithParam<TLossCase> {};
 
 TEST_P(WindowSystemLossText, NamesTheDisplayThePlatformTalkedTo) {
   const TLossCase& c = GetParam();
-  EXPECT_EQ(
-      merovin::WindowSystemLossText(QString::fromLatin1(c.platform), c.display, c.waylandDisplay),
-      c.text);
+  const TTranslations words;  // in the tests' C locale, the program's own
+  EXPECT_EQ(merovin::WindowSystemLossText(QString::fromLatin1(c.platform), c.display,
+                                          c.waylandDisplay, words),
+            c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
