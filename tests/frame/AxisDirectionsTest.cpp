@@ -76,6 +76,24 @@ TEST(DirectionDegrees, TellTheAngleRoundTheScreenAsTheDialsCountThenTheLeanOutOf
   }
 }
 
+TEST(AxisDirections, TakeTheirWordsAndTheirOrderFromTheGivenPhrases) {
+  // Another language's phrases, with the places in an order of its own.
+  const TDirectionPhrases phrases{.Right = "R",
+                                  .Left = "L",
+                                  .Down = "D",
+                                  .Up = "U",
+                                  .Away = "A",
+                                  .TowardYou = "T",
+                                  .Both = "%2+%1",
+                                  .LeanToward = "t%1",
+                                  .LeanAway = "a%1",
+                                  .Flat = "f",
+                                  .Round = "%2 @%1"};
+  EXPECT_EQ(AxisDirections(TControl3D().AbsoluteMatrix(), DefaultCameraMatrix(), phrases),
+            "+X R, f @0; +Y A+D, a20 @-90; +Z U+A, a70 @90");
+  EXPECT_EQ(DirectionDegrees(OnScreen(0, 89), kIdentityMatrix, phrases), "t90");
+}
+
 struct TurnsCase {
   const char* name;
   std::vector<std::pair<TAxis, float>> steps;

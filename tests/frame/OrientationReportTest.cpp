@@ -147,5 +147,46 @@ TEST(OrientationReport, WritesNumbersAsTheCLocaleDoesWhateverTheProcesssLocale) 
   EXPECT_EQ(text.find("-0.000000"), std::string::npos) << "no negative zero\n" << text;
 }
 
+std::vector<std::string> Split(const std::string& text, const std::string& separator) {
+  std::vector<std::string> parts;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = text.find(separator, start);
+    parts.push_back(text.substr(start, end - start));
+    if (end == std::string::npos)
+      return parts;
+    start = end + separator.size();
+  }
+}
+
+TEST(OrientationReport, SaysItsNumbersInThePlacesOfTheGivenPhrases) {
+  // Another language's phrases, with the places in an order of their own.
+  const TReportPhrases phrases{.Title = "T",
+                               .Dials = "D Z=%3 X=%1 Y=%2",
+                               .Order = "O",
+                               .Quaternion = "Q %4 | %1 %2 %3",
+                               .Matrix = "M",
+                               .AxisAndAngle = "A %4 about %1 %2 %3"};
+  TControl3D frame;
+  Turn(frame, {{TAxis::X, 30}, {TAxis::Z, -40}});
+  const TPoint3D dials = frame.RotationAngle().Point();
+  const auto english = Split(OrientationReport(dials, frame.Quaternion()), "\n");
+  const auto given = Split(OrientationReport(dials, frame.Quaternion(), phrases), "\n");
+  ASSERT_EQ(given.size(), english.size());
+  EXPECT_EQ(given[0], "T");
+  EXPECT_EQ(given[1], "D Z=-40 X=30 Y=0");
+  EXPECT_EQ(given[2], "O");
+  const auto q = Split(english[3].substr(english[3].find("): ") + 3), ", ");
+  ASSERT_EQ(q.size(), 4u) << english[3];
+  EXPECT_EQ(given[3], "Q " + q[3] + " | " + q[0] + " " + q[1] + " " + q[2]);
+  EXPECT_EQ(given[4], "M");
+  for (std::size_t row = 5; row < 8; ++row)
+    EXPECT_EQ(given[row], english[row]);  // the matrix's rows are numbers alone
+  // "Axis and angle: (a, b, c), d degrees"
+  const auto turn = Split(english[8].substr(english[8].find('(') + 1), ", ");
+  ASSERT_EQ(turn.size(), 4u) << english[8];
+  EXPECT_EQ(given[8], "A " + turn[3].substr(0, turn[3].find(' ')) + " about " + turn[0] + " " +
+                          turn[1] + " " + turn[2].substr(0, turn[2].size() - 1));
+}
+
 }  // namespace
 }  // namespace merovin
