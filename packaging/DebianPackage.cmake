@@ -8,9 +8,10 @@ set(MEROVIN_DEB_DIR ${PROJECT_SOURCE_DIR}/packaging/deb)
 
 # The AppStream summary and description paragraphs as a package synopsis and long description,
 # so that a package manager and a software centre say the same; lines fit in 80 columns once
-# the control file indents them.
+# the control file indents them. The package speaks English: the translated ones stay out.
 function(merovin_appstream_description metainfo summaryVar descriptionVar)
   file(READ ${metainfo} xml)
+  string(REGEX REPLACE "<(summary|p) xml:lang=\"[^\"]*\">[^<]*</(summary|p)>" "" xml "${xml}")
   if(NOT xml MATCHES "<summary>([^<]+)</summary>")
     message(FATAL_ERROR "${metainfo}: no summary")
   endif()

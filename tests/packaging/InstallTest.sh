@@ -33,6 +33,11 @@ check "the launcher entry is installed" test -f "$desktop"
 check "desktop-file-validate accepts it" desktop-file-validate "$desktop"
 check "it starts the installed program" grep -qx 'Exec=merovin' "$desktop"
 check "it names the installed icon" grep -qx 'Icon=merovin' "$desktop"
+for language in de es fr; do
+  for key in GenericName Comment Keywords; do
+    check "its $key speaks $language" grep -q "^$key\[$language\]=." "$desktop"
+  done
+done
 
 icons="$prefix/share/icons/hicolor"
 for size in 16 22 24 32 48 64 96 128 256; do
@@ -48,6 +53,10 @@ check "the scalable icon is installed" test -f "$icons/scalable/apps/merovin.svg
 metainfo="$prefix/share/metainfo/app.merovin.merovin.metainfo.xml"
 check "the AppStream metadata is installed" test -f "$metainfo"
 check "appstreamcli validate accepts it" appstreamcli validate --no-net "$metainfo"
+for language in de es fr; do
+  check "its summary and both paragraphs speak $language" \
+    test "$(grep -c "xml:lang=\"$language\"" "$metainfo")" -eq 3
+done
 check "appstreamcli validate-tree accepts the prefix" appstreamcli validate-tree --no-net "$prefix"
 
 manual="$prefix/share/man/man1/merovin.1.gz"

@@ -34,6 +34,7 @@ FILES = {
     "usr/share/doc/merovin/changelog.Debian.gz": 0o644,
 }
 METAINFO = "usr/share/metainfo/app.merovin.merovin.metainfo.xml"
+XML_LANG = "{http://www.w3.org/XML/1998/namespace}lang"
 # What lintian may still warn about, and why each stays.
 ACCEPTED_WARNINGS = {
     # The package is not meant for Debian's archive, so there is no request-for-packaging bug.
@@ -116,8 +117,8 @@ class DebTest(unittest.TestCase):
         synopsis, *long_lines = self.fields["Description"].split("\n")
         self.assertEqual(synopsis, self.metainfo.findtext("summary"))
         paragraphs = "\n".join(line[1:] for line in long_lines).split("\n.\n")
-        self.assertEqual([words(p) for p in paragraphs],
-                         [words(p.text) for p in self.metainfo.find("description")])
+        english = [p for p in self.metainfo.find("description") if XML_LANG not in p.attrib]
+        self.assertEqual([words(p) for p in paragraphs], [words(p.text) for p in english])
         for line in long_lines:
             with self.subTest(line=line):
                 self.assertLessEqual(len(line), 80)
