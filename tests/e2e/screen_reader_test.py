@@ -45,6 +45,12 @@ AT_START = ("+X right, at 0, flat; +Y down and away, at -90, 20 away; "
 # +10 about X carries +Y 10 degrees toward +Z, away from the viewer, and +Z 10 toward -Y, up.
 X_AT_10 = ("+X right, at 0, flat; +Y down and away, at -90, 30 away; "
            "+Z away and up, at 90, 60 away.")
+AT_START_ES = ("+X hacia la derecha, ángulo 0, en el plano de la pantalla; +Y hacia abajo y hacia "
+               "el fondo, ángulo -90, inclinado 20 hacia el fondo; +Z hacia el fondo y hacia "
+               "arriba, ángulo 90, inclinado 70 hacia el fondo.")
+X_AT_10_ES = ("+X hacia la derecha, ángulo 0, en el plano de la pantalla; +Y hacia abajo y hacia "
+              "el fondo, ángulo -90, inclinado 30 hacia el fondo; +Z hacia el fondo y hacia "
+              "arriba, ángulo 90, inclinado 60 hacia el fondo.")
 X_AT_MINUS_10 = "+X right, at 0, flat; +Y down, at -90, 10 away; +Z away, at 90, 80 away."
 # -20 about X brings +Y into the screen and sends +Z straight away.
 X_AT_MINUS_20 = "+X right, at 0, flat; +Y down, at -90, flat; +Z away, 90 away."
@@ -175,6 +181,8 @@ class OrcaDesktop(unittest.TestCase):
     accessibility bus, Orca and the program."""
     binary = None
     order = "bus, Orca, program"
+    # The language settings of the desktop, for Orca and the program alike.
+    language = {}
 
     def setUp(self):
         stack = contextlib.ExitStack()
@@ -188,6 +196,7 @@ class OrcaDesktop(unittest.TestCase):
         stack.callback(lambda: (os.environ.clear(), os.environ.update(saved)))
         runtime = home / "runtime"
         runtime.mkdir(mode=0o700)
+        os.environ.update(self.language)
         os.environ.update(HOME=str(home), XDG_CONFIG_HOME=str(home / "config"),
                           XDG_DATA_HOME=str(home / "data"), XDG_CACHE_HOME=str(home / "cache"),
                           XDG_RUNTIME_DIR=str(runtime), GSETTINGS_BACKEND="memory")
@@ -364,6 +373,28 @@ class LateBusScreenReaderTest(OrcaDesktop):
 
     def test_started_with_its_bus_later_it_finds_the_program_and_its_tab_stops(self):
         self.step_x_from_the_start()
+
+
+class SpanishScreenReaderTest(OrcaDesktop):
+    """Orca and the program in Spanish, as in a classroom in Madrid. The locale need not be
+    generated: Orca's own words and the program's follow LANG. The role words ("push button") are
+    AT-SPI's, in whatever language it finds: they are not asserted."""
+    language = {"LANG": "es_ES.UTF-8"}
+
+    def test_the_button_the_dials_and_the_frame_are_heard_in_spanish(self):
+        desktop.wait_for("Orca in Spanish and the window heard",
+                         lambda: {"Lector de pantalla activado.", "Merovin frame."}
+                         <= set(self.orca.heard()), HEARD_TIMEOUT_SEC)
+        say = self.orca.after
+
+        def named(name, value=""):
+            return lambda said: said.startswith(f"{name} ") and said.endswith(f"{value}.")
+        say(["Tab"], self.window, named("Posición inicial"))
+        say(["Tab"], self.window, named("Rotación alrededor de X", " 0"),
+            f"0 grados; {AT_START_ES}")
+        say(["Up"], self.window, "10", named("notification", " Sistema de ejes"), X_AT_10_ES)
+        say(["shift+Tab"], self.window, named("Posición inicial"))
+        say(["space"], self.window, named("notification", " Posición inicial"), AT_START_ES)
 
 
 def take_the_users_orca_turn():
