@@ -1,0 +1,104 @@
+"""The services of a desktop session, each private to one run so that no desktop in use is
+touched: an X server, a D-Bus session bus and the accessibility bus. Each is a with block, and
+counts as started once it answers."""
+
+import os
+import subprocess
+
+from harness.processes import die_with_parent, started, stop
+
+START_TIMEOUT_SEC = 10
+BUS_LAUNCHERS = ["/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher"]
+
+
+class XServer:
+    """An Xvfb with one screen: name is its DISPLAY value; it ends with the block, or earlier
+    through stop(). It keeps running when its last client leaves, instead of resetting and
+    dropping the connections that come meanwhile."""
+
+    def __init__(self, screen="1280x1024x24"):
+        self.screen = screen
+
+    def __enter__(self):
+        read_end, write_end = os.pipe()
+        self.process = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                                         self.screen, "-nolisten", "tcp", "-noreset"],
+                                        pass_fds=[write_end], stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL, preexec_fn=die_with_parent)
+        os.close(write_end)
+        try:
+            with os.fdopen(read_end) as announced:
+                number = announced.readline().strip()
+            if not number:
+                raise RuntimeError("Xvfb did not start")
+        except BaseException:
+            self.stop()
+            raise
+        self.name = f":{number}"
+        return self
+
+    def stop(self):
+        stop(self.process)
+
+    def __exit__(self, *exc):
+        self.stop()
+
+
+class SessionBus:
+    """A D-Bus session bus: without one Qt starts its own bus daemon, which outlives the program.
+    address is its DBUS_SESSION_BUS_ADDRESS."""
+
+    def __init__(self, env=None):
+        self.env = env
+
+    def __enter__(self):
+        self.process = subprocess.Popen(
+            ["dbus-daemon", "--session", "--nofork", "--print-address=1"], env=self.env,
+            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
+            preexec_fn=die_with_parent)
+        self.address = self.process.stdout.readline().strip()
+        self.process.stdout.close()
+        if not self.address:
+            stop(self.process)
+            raise RuntimeError("dbus-daemon started no session bus")
+        return self
+
+    def __exit__(self, *exc):
+        stop(self.process)
+
+
+def bus_launcher():
+    for path in BUS_LAUNCHERS:
+        if os.access(path, os.X_OK):
+            return path
+    raise RuntimeError(f"no at-spi-bus-launcher among {BUS_LAUNCHERS}")
+
+
+class AccessibilityBus:
+    """The session's accessibility bus, as a desktop runs it whether or not an assistive
+    technology listens, started by at-spi-bus-launcher on the session bus of env. On the display
+    its registry hears the keys, as a screen reader's commands need; off it, the launcher leaves
+    the X root window, which may outlive the run, alone."""
+
+    def __init__(self, env=None, on_display=True, timeout_sec=START_TIMEOUT_SEC):
+        env = dict(os.environ if env is None else env)
+        if not on_display:
+            env.pop("DISPLAY", None)
+        # The launcher keeps its switches in the desktop's settings: in memory, not the user's.
+        env["GSETTINGS_BACKEND"] = "memory"
+        self.env = env
+        self.timeout_sec = timeout_sec
+
+    def __enter__(self):
+        self.process = started([bus_launcher(), "--launch-immediately"], self._answers,
+                               "accessibility bus", self.timeout_sec, self.env)
+        return self
+
+    def _answers(self):
+        asked = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                                "/org/a11y/bus", "org.a11y.Bus.GetAddress"], env=self.env,
+                               capture_output=True, text=True)
+        return asked.returncode == 0 and "unix:" in asked.stdout
+
+    def __exit__(self, *exc):
+        stop(self.process)
