@@ -17,7 +17,13 @@ TRenderLoop::TRenderLoop(std::unique_ptr<QOpenGLContext> context, QOffscreenSurf
   connect(this, &TRenderLoop::Posted, this, &TRenderLoop::DrawPosted, Qt::QueuedConnection);
 }
 
-TRenderLoop::~TRenderLoop() = default;
+TRenderLoop::~TRenderLoop() {
+  // The render thread has ended, its last step Release; taking the mailbox's lock shows that order
+  // to ThreadSanitizer too, which cannot see the wait for the thread.
+  const std::lock_guard lock(m_mailMutex);
+  m_order.reset();
+  m_outcome.reset();
+}
 
 TPictureOutcome TRenderLoop::Draw(TPictureOrder order) {
   TPictureOutcome outcome;
@@ -88,6 +94,8 @@ std::optional<TPictureOutcome> TRenderLoop::TakeOutcome(bool wait) {
 }
 
 void TRenderLoop::Release() {
+  // Under the mailbox's lock, which the destructor takes on the GUI thread after this thread ends.
+  const std::lock_guard lock(m_mailMutex);
   m_device.reset();
   m_firstContext.reset();
 }
