@@ -343,7 +343,6 @@ class MerovinTest(SessionTest):
         # X to 90, then Z to -90: about the frame's own axes, so the order shows.
         self.turn_dial(8, 90, along_the_rim(0, 90))
         self.turn_dial(88, -90, along_the_rim(0, -90))
-        screen = view_area(self.wait_for_turned_view())
         with tempfile.TemporaryDirectory(prefix="merovin-picture-") as folder:
             pictures = {}
             for name, turns in [("same", ["x+90", "z-90"]), ("other", ["z-90", "x+90"])]:
@@ -355,10 +354,20 @@ class MerovinTest(SessionTest):
                 pictures[name] = desktop.Image.from_file(path)
         picture = pictures["same"]
         self.assertEqual((picture.width, picture.height), (VIEW_WIDTH, VIEW_HEIGHT))
-        if picture != screen:
+        # The view's full picture at rest may come long after the drag on a busy machine.
+        try:
+            screen = desktop.wait_for("the view as the picture shows it",
+                                      lambda: self.view_if(picture), self.frame_timeout_sec)
+        except desktop.TimedOut:
+            screen = view_area(self.window.grab())
             self.fail("the picture differs from the screen; "
                       + failure_images(self, picture, picture.difference(screen)))
         self.assertNotEqual(pictures["other"], screen, "the turns in the other order")
+
+    def view_if(self, expected):
+        """The view's image when it is expected."""
+        view = view_area(self.window.grab())
+        return view if view == expected else None
 
 
 if __name__ == "__main__":
