@@ -7,10 +7,6 @@ import math
 import select
 import time
 
-from Xlib import X, display
-from Xlib.ext import damage, xfixes, xtest
-from Xlib.protocol import event as xevent
-
 PING_EVERY_SEC = 0.02
 MOVES_PER_SEC = 75
 # Two turns a second: the dial's 36 steps a turn then come about as often as the pointer moves.
@@ -18,44 +14,30 @@ TURNS_PER_SEC = 2.0
 
 
 class Watch:
-    """Open on the X display of `env` for the program's window `window` (an X window id)."""
+    """Open on the program's window (a harness Window), through its display's connection."""
 
-    def __init__(self, env, window):
-        self.display = display.Display(env["DISPLAY"])
-        self.root = self.display.screen().root
-        self.window = self.display.create_resource_object("window", window)
-        self.display.damage_query_version()
-        self.damage = self.window.damage_create(damage.DamageReportRawRectangles)
-        self.damage_event = self.display.extension_event.DamageNotify
-        # Qt sends its ping answers to the root window for its structure's listeners.
-        self.root.change_attributes(event_mask=X.StructureNotifyMask | X.SubstructureNotifyMask)
-        self.protocols = self.display.intern_atom("WM_PROTOCOLS")
-        self.ping_atom = self.display.intern_atom("_NET_WM_PING")
-        # X draws its pointer into the window's pixels: hidden, it damages nothing.
-        self.display.xfixes_query_version()
-        self.root.xfixes_hide_cursor()
+    def __init__(self, window):
+        self.display = window.display
+        self.window = window.id
+        self.damage = self.display.watch_damage(self.window)
+        self.display.listen_for_pings()
+        self.display.hide_cursor()
         self.origin = (0, 0)
         self.display.sync()
 
     def close(self):
-        self.display.damage_destroy(self.damage)
-        self.display.close()
+        self.display.stop_damage(self.damage)
 
     def place(self):
         """The window's origin on the root window, for the pointer's coordinates."""
-        at = self.window.translate_coords(self.root, 0, 0)
-        self.origin = (at.x, at.y)
+        self.origin = self.display.origin(self.window)
 
     def press(self, x, y, button_down):
         self.move(x, y)
-        kind = X.ButtonPress if button_down else X.ButtonRelease
-        self.display.xtest_fake_input(kind, 1)
-        self.display.flush()
+        self.display.fake_button(1, button_down)
 
     def move(self, x, y):
-        self.display.xtest_fake_input(X.MotionNotify, x=self.origin[0] + round(x),
-                                      y=self.origin[1] + round(y))
-        self.display.flush()
+        self.display.fake_motion(self.origin[0] + round(x), self.origin[1] + round(y))
 
     def watch(self, seconds, areas, hand=None):
         """For `seconds`: calls hand(t) at MOVES_PER_SEC (t in seconds since the start), pings
@@ -79,25 +61,24 @@ class Watch:
                 next_move += 1 / MOVES_PER_SEC
             if sent_at is None and now >= next_ping:
                 sequence += 1
-                self.ping(sequence)
+                self.display.send_ping(self.window, sequence)
                 sent_at = now
                 next_ping = now + PING_EVERY_SEC
             wake = min(next_move if hand is not None else math.inf,
                        next_ping if sent_at is None else math.inf, start + seconds)
-            if not self.display.pending_events():
+            if not self.display.pending():
                 select.select([self.display.fileno()], [], [], max(0.0, wake - time.monotonic()))
-            while self.display.pending_events():
+            while self.display.pending():
                 e = self.display.next_event()
-                if e.type == self.damage_event:
+                if self.display.is_damage(e):
+                    update = e.xdamage
                     for name, area in areas.items():
                         # One update may reach the server as several rectangles.
-                        if overlaps(e.area, area) and e.timestamp > last_update[name] + 4:
+                        if overlaps(update.area, area) and update.timestamp > last_update[name] + 4:
                             updates[name] += 1
-                        if overlaps(e.area, area):
-                            last_update[name] = e.timestamp
-                elif (e.type == X.ClientMessage and e.client_type == self.protocols
-                      and e.data[1][0] == self.ping_atom and e.data[1][1] == sequence
-                      and sent_at is not None):
+                        if overlaps(update.area, area):
+                            last_update[name] = update.timestamp
+                elif self.display.is_ping_answer(e, sequence) and sent_at is not None:
                     pings.append((time.monotonic() - sent_at) * 1000)
                     sent_at = None
         elapsed = time.monotonic() - start
@@ -110,12 +91,6 @@ class Watch:
         result["longest_ping_ms"] = pings[-1] if pings else math.inf
         result["median_ping_ms"] = pings[len(pings) // 2] if pings else math.inf
         return result
-
-    def ping(self, sequence):
-        message = xevent.ClientMessage(window=self.window, client_type=self.protocols,
-                                       data=(32, [self.ping_atom, sequence, self.window.id, 0, 0]))
-        self.window.send_event(message, event_mask=X.NoEventMask)
-        self.display.flush()
 
     def settle(self, quiet_sec=0.5, limit_sec=60):
         """Waits until the program answers pings and its window has not changed for `quiet_sec`:

@@ -19,13 +19,13 @@ PROGRAM = {
     "app": BUILD / "src/app/merovin",
     "firstpicture": BUILD / "bench/merovin_bench_firstpicture",
     "picturetime": BUILD / "bench/merovin_bench_picturetime",
-    "title": "^Merovin$",
+    "title": "Merovin",
 }
 FLOOR = {
     "app": BUILD / "bench/merovin_floor",
     "firstpicture": BUILD / "bench/merovin_floor_firstpicture",
     "picturetime": BUILD / "bench/merovin_floor_picturetime",
-    "title": "^Merovin floor$",
+    "title": "Merovin floor",
 }
 # The same floor with the view built the usual ways: measured beside the floor, never the program.
 OTHER_FLOORS = {
@@ -35,7 +35,7 @@ OTHER_FLOORS = {
     },
     "embedded QOpenGLWindow": {
         "app": BUILD / "bench/merovin_floor_glwindow",
-        "title": "^Merovin floor$",
+        "title": "Merovin floor",
         "firstpicture": BUILD / "bench/merovin_floor_glwindow_firstpicture",
         "picturetime": BUILD / "bench/merovin_floor_glwindow_picturetime",
     },
@@ -44,7 +44,7 @@ OTHER_FLOORS = {
 # the window's buffer: only for the large resize, what a view built that way would leave the GUI.
 PRESENTED_FLOOR = {
     "app": BUILD / "bench/merovin_floor_presented",
-    "title": "^Merovin floor$",
+    "title": "Merovin floor",
 }
 
 

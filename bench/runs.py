@@ -10,6 +10,8 @@ from pathlib import Path
 
 import drag_watch
 from harness import layout
+from harness.display import Display
+from harness.window import Window, xdotool
 from programs import FLOOR, PROGRAM
 
 RESET_SETTLE_SEC = 1.0
@@ -57,20 +59,21 @@ def status_field(pid, name):
     raise RuntimeError(f"no {name}")
 
 
-def xdotool(env, *args):
-    return subprocess.run(["xdotool", *map(str, args)], env=env, check=True, capture_output=True,
-                          text=True, timeout=PROCESS_TIMEOUT_SEC).stdout
+def shown(kind, env, process):
+    """The window of a started program or floor, once it shows."""
+    return Window.find(Display(env["DISPLAY"]), process.pid, kind["title"], PROCESS_TIMEOUT_SEC)
 
 
-def drag_dial_and_reset(env, window):
+def drag_dial_and_reset(window):
     x, y = layout.dial_centre("X")
     r = DIAL_RADIUS
-    xdotool(env, "mousemove", "--window", window, x, y - r, "mousedown", "1")
+    display, id_ = window.display, window.id
+    xdotool(display, "mousemove", "--window", id_, x, y - r, "mousedown", "1")
     for px, py in [(x + r, y), (x, y + r), (x - r, y)]:
         time.sleep(0.05)
-        xdotool(env, "mousemove", "--window", window, px, py)
-    xdotool(env, "mouseup", "1")
-    xdotool(env, "mousemove", "--window", window, *layout.button_centre(), "click", "1")
+        xdotool(display, "mousemove", "--window", id_, px, py)
+    xdotool(display, "mouseup", "1")
+    xdotool(display, "mousemove", "--window", id_, *layout.button_centre(), "click", "1")
 
 
 def run_idle(kind, env):
@@ -78,12 +81,12 @@ def run_idle(kind, env):
     reset finish and counts the CPU time and wake-ups of the next idle seconds."""
     process = subprocess.Popen([kind["app"]], env=env, stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
+    window = None
     try:
-        window = xdotool(env, "search", "--sync", "--onlyvisible", "--name",
-                         kind["title"]).split()[0]
+        window = shown(kind, env, process)
         before_hands = cpu_ticks(process.pid)
         if kind is PROGRAM:
-            drag_dial_and_reset(env, window)
+            drag_dial_and_reset(window)
         time.sleep(RESET_SETTLE_SEC)
         idle_start = cpu_ticks(process.pid)
         wakeups_start = status_field(process.pid, "voluntary_ctxt_switches")
@@ -96,6 +99,8 @@ def run_idle(kind, env):
                 "idle_wakeups": wakeups_end - wakeups_start,
                 "session_peak_kib": status_field(process.pid, "VmHWM")}
     finally:
+        if window is not None:
+            window.display.close()
         process.send_signal(signal.SIGTERM)
         process.wait()
 
@@ -106,13 +111,12 @@ def run_hands(kind, env, size):
     width, height = size
     process = subprocess.Popen([kind["app"]], env=env, stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
-    watch = None
+    window = watch = None
     try:
-        window = xdotool(env, "search", "--sync", "--onlyvisible", "--name",
-                         kind["title"]).split()[0]
-        xdotool(env, "windowmove", window, 0, 0, "windowsize", window, width,
-                height + layout.BAR_HEIGHT)
-        watch = drag_watch.Watch(env, int(window))
+        window = shown(kind, env, process)
+        window.move(0, 0)
+        window.resize(width, height + layout.BAR_HEIGHT, sync=False)
+        watch = drag_watch.Watch(window)
         watch.settle()
         watch.place()
         result = {}
@@ -139,13 +143,15 @@ def run_hands(kind, env, size):
             result["drag_rest_ms"] = last(after_drag, drag, "view") - drag["dial_last_ms"]
             result["reset_rest_ms"] = (last(after_reset, reset, "view")
                                        - last(after_reset, reset, "dial"))
-        xdotool(env, "windowsize", window, *HUGE_SIZE)
+        window.resize(*HUGE_SIZE, sync=False)
         huge = watch.watch(RESIZE_WATCH_SEC, {})
         result["huge_ping_ms"] = huge["longest_ping_ms"]
         return result
     finally:
         if watch is not None:
             watch.close()
+        if window is not None:
+            window.display.close()
         process.send_signal(signal.SIGTERM)
         process.wait()
 
