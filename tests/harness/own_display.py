@@ -1,0 +1,33 @@
+"""Runs a command in a private desktop session of its own (an X server, a D-Bus session bus and a
+runtime folder), so that tests which need a screen, the pointer, the active window or the
+accessibility bus (whose socket lives in the runtime folder) can run side by side, and nothing
+the command starts outlives its session. A listing of a test binary's cases needs none of them
+and runs as it is.
+
+Usage: python3 -m harness.own_display COMMAND [ARGUMENT ...]
+"""
+
+import os
+import signal
+import subprocess
+import sys
+
+from harness.processes import die_with_parent
+from harness.session import private_session
+
+
+def main(command):
+    if not command:
+        sys.exit(__doc__)
+    if "--gtest_list_tests" in command:
+        os.execvp(command[0], command)
+    with private_session() as env:
+        status = subprocess.run(command, env=env, preexec_fn=die_with_parent).returncode
+    # As a shell reports a command ended by a signal.
+    return 128 - status if status < 0 else status
+
+
+if __name__ == "__main__":
+    # A stopped test run ends the session too, its services with it.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(128 + signal.SIGTERM))
+    sys.exit(main(sys.argv[1:]))
