@@ -1,8 +1,8 @@
 """Another checkout's program measured in turn with this one: the first picture, and the hands at
 each size, before and after in one run."""
 
-from harness.session import private_session
 from hands import HANDS_SCREEN, HANDS_SIZES
+from harness.session import private_session
 from programs import PROGRAM
 from runs import HUGE_SIZE, rotate, run_hands, run_hooked
 from tables import median, print_rows

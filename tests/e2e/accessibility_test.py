@@ -13,10 +13,14 @@ import time
 import unittest
 
 sys.dont_write_bytecode = True  # keeps the source tree clean
-import desktop
-from merovin import VIEW_HEIGHT, VIEW_WIDTH, SessionTest, running, view_area
+from harness import layout
+from harness.display import Display
+from harness.layout import VIEW_HEIGHT, VIEW_WIDTH, dial_point
+from harness.merovin import SessionTest, running, view_area
+from harness.servers import AccessibilityBus, SessionBus
+from harness.waits import wait_for
+from harness.window import xdotool
 
-BUS_LAUNCHERS = ["/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher"]
 VALUE_CHANGED = "object:property-change:accessible-value"
 DESCRIPTION_CHANGED = "object:property-change:accessible-description"
 
@@ -38,8 +42,8 @@ TREE = ("frame", "Merovin", [
 ])
 
 # The X dial, from its right edge to its top, in window coordinates: 0 to 90.
-X_DIAL_RIGHT = (8 + 29, VIEW_HEIGHT + 12 + 15)
-X_DIAL_TOP = (8 + 15, VIEW_HEIGHT + 12)
+X_DIAL_RIGHT = dial_point("X", (29, 15))
+X_DIAL_TOP = dial_point("X", (15, 0))
 
 Z_AT_MINUS_90 = ("+X up and toward you, at 90, 20 toward you; +Y right, at 0, flat; "
                  "+Z away and up, at 90, 70 away")
@@ -55,53 +59,6 @@ VALUES_WRITTEN = [
 
 atspi = None  # pyatspi, imported once the private buses run
 glib = None
-
-
-def find_launcher():
-    for path in BUS_LAUNCHERS:
-        if os.access(path, os.X_OK):
-            return path
-    raise RuntimeError(f"no at-spi-bus-launcher among {BUS_LAUNCHERS}")
-
-
-class AccessibilityBuses:
-    """A private D-Bus session bus and the accessibility bus that at-spi-bus-launcher starts for it,
-    so that neither the program nor this driver reaches any desktop's."""
-
-    def __init__(self, timeout_sec=10):
-        self._daemon = subprocess.Popen(
-            ["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
-            preexec_fn=desktop.die_with_parent)
-        address = self._daemon.stdout.readline().strip()
-        if not address:
-            raise RuntimeError("dbus-daemon started no session bus")
-        os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
-        # Without the display, the launcher leaves the X root window alone and answers only here.
-        environment = {k: v for k, v in os.environ.items() if k != "DISPLAY"}
-        # The launcher keeps its switches in the desktop's settings: in memory, not the user's.
-        environment["GSETTINGS_BACKEND"] = "memory"
-        self._launcher = subprocess.Popen([find_launcher(), "--launch-immediately"],
-                                          env=environment, stdout=subprocess.DEVNULL,
-                                          stderr=subprocess.DEVNULL,
-                                          preexec_fn=desktop.die_with_parent)
-        desktop.wait_for("accessibility bus", self._answers, timeout_sec, interval_sec=0.1)
-
-    @staticmethod
-    def _answers():
-        asked = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
-                                "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
-                               capture_output=True, text=True)
-        return asked.returncode == 0 and "unix:" in asked.stdout
-
-    def close(self):
-        for process in (self._launcher, self._daemon):
-            process.terminate()
-            try:
-                process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
 
 
 class HeardEvents:
@@ -148,8 +105,8 @@ class AccessibilityTest(SessionTest):
     def setUp(self):
         super().setUp()
         self.first_view = view_area(self.first)
-        self.frame = desktop.wait_for("the program's window on the accessibility bus",
-                                      self.find_frame, self.frame_timeout_sec)
+        self.frame = wait_for("the program's window on the accessibility bus",
+                              self.find_frame, self.frame_timeout_sec)
         self.axis_frame, bar = self.frame[0], self.frame[1]
         self.controls = {child.name: child for child in bar}
         self.events = HeardEvents()
@@ -162,8 +119,8 @@ class AccessibilityTest(SessionTest):
         return self.controls[name].queryValue().currentValue
 
     def wait_for_value(self, name, value):
-        desktop.wait_for(f"{name} at {value}", lambda: self.value(name) == value,
-                         self.frame_timeout_sec)
+        wait_for(f"{name} at {value}", lambda: self.value(name) == value,
+                 self.frame_timeout_sec)
 
     def view_image(self):
         return view_area(self.window.grab())
@@ -205,12 +162,12 @@ class AccessibilityTest(SessionTest):
     def test_the_buttons_press_action_brings_the_frame_back(self):
         self.window.drag([X_DIAL_RIGHT, X_DIAL_TOP])
         self.wait_for_value("X rotation", 90)
-        desktop.wait_for("view turned", lambda: self.view_image() != self.first_view,
-                         self.frame_timeout_sec)
+        wait_for("view turned", lambda: self.view_image() != self.first_view,
+                 self.frame_timeout_sec)
         self.events.take()
         self.press(self.controls["Default Position"])
-        desktop.wait_for("view back at the first image",
-                         lambda: self.view_image() == self.first_view, self.frame_timeout_sec)
+        wait_for("view back at the first image",
+                 lambda: self.view_image() == self.first_view, self.frame_timeout_sec)
         self.wait_for_value("X rotation", 0)
         self.assertEqual(self.axis_frame.description, AT_START)
         heard = self.events.take()
@@ -247,8 +204,8 @@ class AccessibilityTest(SessionTest):
                 self.assertEqual(self.count(heard, VALUE_CHANGED, name), changes, heard)
                 self.assertEqual(self.count(heard, DESCRIPTION_CHANGED, "Axis frame"), changes,
                                  heard)
-        desktop.wait_for("view turned", lambda: self.view_image() != self.first_view,
-                         self.frame_timeout_sec)
+        wait_for("view turned", lambda: self.view_image() != self.first_view,
+                 self.frame_timeout_sec)
 
 
 def set_status(switch, on):
@@ -274,10 +231,10 @@ class AssistedDesktop(unittest.TestCase):
     TURNS = [("ScreenReaderEnabled", True, True), ("ScreenReaderEnabled", False, True),
              ("IsEnabled", False, False), ("IsEnabled", True, True), ("IsEnabled", False, False)]
     # Each Tab stop in window coordinates (x, y, width, height), in the order Tab reaches them.
-    STOPS = [("Default Position", (144, VIEW_HEIGHT + 12, 145, 29)),
-             ("X rotation", (8, VIEW_HEIGHT + 12, 30, 30)),
-             ("Y rotation", (48, VIEW_HEIGHT + 12, 30, 30)),
-             ("Z rotation", (88, VIEW_HEIGHT + 12, 30, 30)),
+    STOPS = [("Default Position", layout.control("button")),
+             ("X rotation", layout.control("X dial")),
+             ("Y rotation", layout.control("Y dial")),
+             ("Z rotation", layout.control("Z dial")),
              ("Axis frame", (0, 0, VIEW_WIDTH, VIEW_HEIGHT))]
     # Far fewer than the button's ring changes (two rings round it, 680 pixels).
     MARK_PIXELS = 100
@@ -287,15 +244,15 @@ class AssistedDesktop(unittest.TestCase):
     def setUp(self):
         env = {k: v for k, v in os.environ.items() if k != "QT_LINUX_ACCESSIBILITY_ALWAYS_ON"}
         env["QT_SCALE_FACTOR"] = str(self.scale)
-        self.display = desktop.Display()
+        self.display = Display()
         self.addCleanup(self.display.close)
         run = running(self, self.binary, self.display, env)
         self.session = run.__enter__()
         self.addCleanup(run.__exit__, None, None, None)
         self.addCleanup(set_status, "IsEnabled", False)
-        self.frame = desktop.wait_for("the program's window on the accessibility bus",
-                                      lambda: find_frame(self.session.program.process.pid),
-                                      self.timeout_sec)
+        self.frame = wait_for("the program's window on the accessibility bus",
+                              lambda: find_frame(self.session.program.process.pid),
+                              self.timeout_sec)
 
     def focusable(self, stops):
         for stop in stops:
@@ -306,14 +263,14 @@ class AssistedDesktop(unittest.TestCase):
         """Tab from stop to stop: each changes at least MARK_PIXELS logical pixels' worth, all
         within its own rectangle, and some as strongly as the button's ring."""
         set_status("IsEnabled", True)
-        desktop.wait_for("the view focusable", lambda: self.focusable([self.frame[0]]) == [True],
-                         self.timeout_sec)
+        wait_for("the view focusable", lambda: self.focusable([self.frame[0]]) == [True],
+                 self.timeout_sec)
         window = self.session.window
         # No window manager gives focus: a click on the bar's empty right end, which shows no
         # hover and does nothing, makes the window take keys.
         window.move_pointer(round((VIEW_WIDTH - 20) * self.scale),
                             round((VIEW_HEIGHT + 25) * self.scale))
-        desktop.xdotool("click", 1)
+        xdotool(self.display, "click", 1)
         unfocused = window.wait_for_settled("the window without a focused stop",
                                             lambda image: True, self.timeout_sec)
         for name, logical in self.STOPS:
@@ -347,9 +304,9 @@ class DesktopStatusTest(AssistedDesktop):
         for switch, on, takes in self.TURNS:
             with self.subTest(f"{switch} {on}"):
                 set_status(switch, on)
-                desktop.wait_for(f"focusable: {takes}",
-                                 lambda: self.focusable(stops) == [takes] * len(stops),
-                                 self.timeout_sec)
+                wait_for(f"focusable: {takes}",
+                         lambda: self.focusable(stops) == [takes] * len(stops),
+                         self.timeout_sec)
 
     def test_each_tab_stop_shows_its_focus_mark_and_nothing_else_changes(self):
         self.assert_each_tab_stop_marked_alone()
@@ -371,7 +328,7 @@ class NoOpenGLAccessibilityTest(unittest.TestCase):
     timeout_sec = 10
 
     def test_the_view_and_the_dials_tell_why_there_is_no_3d_view(self):
-        display = desktop.Display()
+        display = Display()
         self.addCleanup(display.close)
         env = dict(os.environ, MESA_GL_VERSION_OVERRIDE="2.1")
         with running(self, self.binary, display, env, self.timeout_sec) as session:
@@ -380,8 +337,8 @@ class NoOpenGLAccessibilityTest(unittest.TestCase):
                 if frame is None or not frame[0].name.startswith("The 3D view needs"):
                     return None
                 return frame
-            frame = desktop.wait_for("the view named by why it cannot draw", failed_view,
-                                     self.timeout_sec)
+            frame = wait_for("the view named by why it cannot draw", failed_view,
+                             self.timeout_sec)
             reason = "The 3D view needs OpenGL 3.3 core; found OpenGL 2.1"
             self.assertEqual((frame[0].name, frame[0].description), (reason, reason))
             for dial in list(frame[1])[:3]:
@@ -395,16 +352,18 @@ if __name__ == "__main__":
         sys.exit(__doc__)
     AccessibilityTest.binary = NoOpenGLAccessibilityTest.binary = AssistedDesktop.binary = \
         sys.argv[1]
-    buses = AccessibilityBuses()
-    try:
-        import pyatspi as atspi
-        from gi.repository import GLib as glib
-        # Qt offers its widgets on the accessibility bus without a screen reader running.
-        os.environ["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-        # Python's own warning filters, not unittest's: pyatspi warns of the deprecated libatspi
-        # calls it makes, at each of them.
-        result = unittest.main(argv=[sys.argv[0], "-v", *sys.argv[2:]], exit=False,
-                               warnings=False).result
-    finally:
-        buses.close()
+    # Neither the program nor this driver reaches any desktop's buses: a session bus of the
+    # test's own, and the accessibility bus that at-spi-bus-launcher starts for it off the
+    # display, so that it leaves the X root window alone.
+    with SessionBus() as bus:
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = bus.address
+        with AccessibilityBus(on_display=False):
+            import pyatspi as atspi
+            from gi.repository import GLib as glib
+            # Qt offers its widgets on the accessibility bus without a screen reader running.
+            os.environ["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+            # Python's own warning filters, not unittest's: pyatspi warns of the deprecated
+            # libatspi calls it makes, at each of them.
+            result = unittest.main(argv=[sys.argv[0], "-v", *sys.argv[2:]], exit=False,
+                                   warnings=False).result
     sys.exit(not result.wasSuccessful())

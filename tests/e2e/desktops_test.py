@@ -7,7 +7,6 @@ The X display in $DISPLAY serves as the plain X11 reference; the other desktops 
 
 import contextlib
 import os
-import pathlib
 import re
 import shutil
 import subprocess
@@ -17,30 +16,18 @@ import time
 import unittest
 
 sys.dont_write_bytecode = True  # keeps the source tree clean
-import desktop
-from merovin import (BAR_GREY, CLIENT_HEIGHT, CLIENT_WIDTH, EXIT_TIMEOUT_SEC, START_TIMEOUT_SEC,
-                     VIEW_HEIGHT, VIEW_WIDTH, Session, running)
+from harness.display import Display
+from harness.image import Image
+from harness.layout import (CLIENT_HEIGHT, CLIENT_WIDTH, VIEW_HEIGHT, VIEW_WIDTH, dial_centre,
+                            indicator_pixel)
+from harness.merovin import (BAR_GREY, EXIT_TIMEOUT_SEC, INDICATOR, START_TIMEOUT_SEC, Session,
+                             running)
+from harness.processes import Program
+from harness.servers import Compositor, WindowManager, XServer
+from harness.waits import TimedOut, wait_for
+from harness.window import xdotool
 
-INDICATOR = (80, 80, 80)
-# The X dial's centre and its indicator's centre at 90, in client coordinates.
-X_DIAL_CENTRE = (8 + 15, VIEW_HEIGHT + 12 + 15)
-X_INDICATOR_AT_90 = (8 + 15, VIEW_HEIGHT + 12 + 15 - 10)
-X_INDICATOR_AT_0 = (8 + 15 + 10, VIEW_HEIGHT + 12 + 15)
-BUTTON_CENTRE = (144 + 72, VIEW_HEIGHT + 12 + 14)
-
-
-def started_server(command, ready, what, env=None):
-    """A server process, once ready() holds."""
-    process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                               env=env)
-    try:
-        desktop.wait_for(what, lambda: process.poll() is not None or ready(), START_TIMEOUT_SEC)
-        if process.poll() is not None:
-            raise RuntimeError(f"{what}: {command[0]} ended with status {process.returncode}")
-    except BaseException:
-        process.kill()
-        raise
-    return process
+X_DIAL_CENTRE = dial_centre("X")
 
 
 def program_environment(**values):
@@ -69,20 +56,11 @@ def environment(**values):
 
 
 def start_weston(stack, backend, *options):
-    """weston on a private runtime folder, stopped by stack; returns the folder, the socket's name
-    and weston's process. XDG_RUNTIME_DIR points at the folder while stack lasts."""
-    runtime = pathlib.Path(tempfile.mkdtemp(prefix="merovin-wayland-"))
-    stack.callback(shutil.rmtree, runtime, True)
-    runtime.chmod(0o700)
-    socket = "merovin-test"
-    weston = started_server(
-        ["weston", f"--backend={backend}", "--use-pixman", "--no-config", *options,
-         f"--socket={socket}", "--width=1280", "--height=1024"],
-        lambda: (runtime / socket).exists(), "weston's socket",
-        program_environment(XDG_RUNTIME_DIR=str(runtime)))
-    stack.callback(desktop.stop, weston)
-    stack.enter_context(environment(XDG_RUNTIME_DIR=str(runtime)))
-    return runtime, socket, weston
+    """weston on a private runtime folder, stopped by stack; XDG_RUNTIME_DIR points at the folder
+    while stack lasts."""
+    weston = stack.enter_context(Compositor(backend, *options))
+    stack.enter_context(environment(XDG_RUNTIME_DIR=str(weston.runtime)))
+    return weston
 
 
 def private_runtime(test):
@@ -105,7 +83,7 @@ def check_nothing_left(test, program):
 
 def x11_first_view(binary):
     """The first view of the program on the plain X display of $DISPLAY, the reference image."""
-    display = desktop.Display()
+    display = Display()
     session = Session(binary, display)
     try:
         return session.show().crop(0, 0, VIEW_WIDTH, VIEW_HEIGHT)
@@ -134,13 +112,11 @@ class WindowManagerTest(unittest.TestCase):
     def setUp(self):
         stack = contextlib.ExitStack()
         self.addCleanup(stack.close)
-        name = stack.enter_context(desktop.private_x_server())
+        name = stack.enter_context(XServer()).name
         stack.enter_context(environment(DISPLAY=name))
-        self.display = desktop.Display(name)
+        self.display = Display(name)
         stack.callback(self.display.close)
-        wm = started_server(["openbox", "--sm-disable"], self.window_manager_running,
-                            "openbox managing the screen")
-        stack.callback(desktop.stop, wm)
+        stack.enter_context(WindowManager())
         self.session = Session(self.binary, self.display)
         stack.callback(lambda: self.assertEqual(self.session.leftovers, [],
                                                 "processes the program left running"))
@@ -148,21 +124,8 @@ class WindowManagerTest(unittest.TestCase):
         self.session.show()
         self.window = self.session.window
 
-    @staticmethod
-    def window_manager_running():
-        found = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
-                               capture_output=True, text=True)
-        return "window id" in found.stdout
-
-    def decoration_extents(self):
-        found = desktop.wait_for("frame extents on the window", lambda: subprocess.run(
-            ["xprop", "-id", str(self.window.id), "_NET_FRAME_EXTENTS"], capture_output=True,
-            text=True).stdout.partition("=")[2], START_TIMEOUT_SEC)
-        left, right, top, bottom = (int(v) for v in found.split(","))
-        return left, right, top, bottom
-
     def test_the_decorated_window_is_centred_on_the_screen(self):
-        left, right, top, bottom = self.decoration_extents()
+        left, right, top, bottom = self.window.frame_extents(START_TIMEOUT_SEC)
         self.assertGreater(top, 0, "openbox gives the window a title bar")
         client = self.window.geometry()
         self.assertEqual((client.width, client.height), (CLIENT_WIDTH, CLIENT_HEIGHT))
@@ -184,10 +147,7 @@ class WindowManagerTest(unittest.TestCase):
         with running(self, self.binary, self.display, env, START_TIMEOUT_SEC,
                      EXIT_TIMEOUT_SEC) as session:
             window = session.window
-            found = desktop.wait_for("frame extents on the large window", lambda: subprocess.run(
-                ["xprop", "-id", str(window.id), "_NET_FRAME_EXTENTS"], capture_output=True,
-                text=True).stdout.partition("=")[2], START_TIMEOUT_SEC)
-            left, _, top, _ = (int(v) for v in found.split(","))
+            left, _, top, _ = window.frame_extents(START_TIMEOUT_SEC)
             client = window.geometry()
             self.assertGreater(client.width, 1280)
             self.assertGreater(client.height, 1024)
@@ -205,7 +165,7 @@ class WindowManagerTest(unittest.TestCase):
                     and image.pixel(899, 649) != BAR_GREY and image.pixel(899, 675) == BAR_GREY)
         image = self.window.wait_for_settled("900 x 700 window drawn whole", resized_and_drawn,
                                              START_TIMEOUT_SEC)
-        self.assertEqual(image.pixel(8 + 15 + 10, 650 + 12 + 15), INDICATOR,
+        self.assertEqual(image.pixel(*indicator_pixel("X", 0, 650)), INDICATOR,
                          "the X dial 12 below the bar's top")
         self.assertEqual(image.pixel(899, 0), (255, 255, 255), "the view from the top")
 
@@ -219,8 +179,8 @@ class WaylandTest(unittest.TestCase):
     def setUp(self):
         stack = contextlib.ExitStack()
         self.addCleanup(stack.close)
-        self.runtime, self.socket, self.weston = start_weston(stack, "headless-backend.so",
-                                                              "--debug")
+        weston = start_weston(stack, "headless-backend.so", "--debug")
+        self.runtime, self.socket, self.weston = weston.runtime, weston.socket, weston.process
         self.reference = x11_first_view(self.binary)
 
     def screenshot(self):
@@ -230,10 +190,10 @@ class WaylandTest(unittest.TestCase):
             old.unlink()
         subprocess.run(["weston-screenshooter"], cwd=folder, check=True, timeout=10,
                        env=program_environment(WAYLAND_DISPLAY=self.socket))
-        return desktop.Image.from_file(next(folder.iterdir()))
+        return Image.from_file(next(folder.iterdir()))
 
     def first_view_without_input(self, **env):
-        program = desktop.Program(self.binary, program_environment(**env))
+        program = Program(self.binary, program_environment(**env))
         self.addCleanup(program.close_log)
         self.addCleanup(check_nothing_left(self, program))
 
@@ -242,9 +202,9 @@ class WaylandTest(unittest.TestCase):
             corner = find_view(screen, self.reference)
             return (screen, corner) if corner else None
         try:
-            screen, (x, y) = desktop.wait_for("the first view on the Wayland screen", drawn,
-                                              START_TIMEOUT_SEC, interval_sec=0.2)
-        except desktop.TimedOut:
+            screen, (x, y) = wait_for("the first view on the Wayland screen", drawn,
+                                      START_TIMEOUT_SEC, interval_sec=0.2)
+        except TimedOut:
             self.fail(f"no view drawn; program output:\n{program.output()}")
         return program, screen.crop(x, y, VIEW_WIDTH, VIEW_HEIGHT), screen, (x, y)
 
@@ -259,8 +219,8 @@ class WaylandTest(unittest.TestCase):
         self.assert_same_as_on_x11(view)
         # The bar below the view, its X dial's indicator at 0.
         self.assertEqual(screen.pixel(x + VIEW_WIDTH - 8, y + VIEW_HEIGHT + 8), BAR_GREY)
-        self.assertEqual(screen.pixel(x + X_INDICATOR_AT_0[0], y + X_INDICATOR_AT_0[1]),
-                         INDICATOR)
+        indicator_x, indicator_y = indicator_pixel("X", 0)
+        self.assertEqual(screen.pixel(x + indicator_x, y + indicator_y), INDICATOR)
         self.assertIsNone(program.process.poll(), program.output())
 
     def test_the_compositor_going_away_ends_the_program_with_one_line(self):
@@ -291,12 +251,12 @@ class WaylandWindowTest(unittest.TestCase):
         stack = contextlib.ExitStack()
         self.addCleanup(stack.close)
         self.reference = x11_first_view(self.binary)
-        name = stack.enter_context(desktop.private_x_server())
+        name = stack.enter_context(XServer()).name
         stack.enter_context(environment(DISPLAY=name))
-        self.display = desktop.Display(name)
+        self.display = Display(name)
         stack.callback(self.display.close)
-        _, socket, _ = start_weston(stack, "x11-backend.so")
-        self.program = desktop.Program(self.binary, program_environment(
+        socket = start_weston(stack, "x11-backend.so").socket
+        self.program = Program(self.binary, program_environment(
             QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY=socket, DISPLAY=None))
         stack.callback(self.program.close_log)
         stack.callback(check_nothing_left(self, self.program))
@@ -317,13 +277,13 @@ class WaylandWindowTest(unittest.TestCase):
             return self.display.grab(x - 4, y - 4, 32, 32)
         # Through both corners, which also takes the cursor away so that its arrival shows.
         for corner in ((1279, 1023), (0, 0)):
-            desktop.xdotool("mousemove", *corner)
-        without_cursor = desktop.wait_for(
+            xdotool(self.display, "mousemove", *corner)
+        without_cursor = wait_for(
             "weston's cursor gone from the target", lambda: self.settled(around_target),
             START_TIMEOUT_SEC)
-        desktop.xdotool("mousemove", x, y)
-        desktop.wait_for("weston's cursor at the target", lambda: around_target() != without_cursor,
-                         START_TIMEOUT_SEC)
+        xdotool(self.display, "mousemove", x, y)
+        wait_for("weston's cursor at the target", lambda: around_target() != without_cursor,
+                 START_TIMEOUT_SEC)
 
     @staticmethod
     def settled(grab):
@@ -333,12 +293,12 @@ class WaylandWindowTest(unittest.TestCase):
         return first if grab() == first else None
 
     def test_closing_the_window_ends_with_status_0(self):
-        x, y = desktop.wait_for("the first view through weston", self.find_view,
-                                START_TIMEOUT_SEC, interval_sec=0.2)
+        x, y = wait_for("the first view through weston", self.find_view, START_TIMEOUT_SEC,
+                        interval_sec=0.2)
         dx, dy = self.CLOSE_BUTTON_FROM_VIEW_TOP_RIGHT
         self.point_through_weston(x + VIEW_WIDTH + dx, y + dy)
-        desktop.xdotool("mousedown", 1)
-        desktop.xdotool("mouseup", 1)
+        xdotool(self.display, "mousedown", 1)
+        xdotool(self.display, "mouseup", 1)
         self.assertEqual(self.program.wait_for_exit(EXIT_TIMEOUT_SEC), 0, self.program.output())
 
 NO_3D_VIEW = "merovin: the 3D view needs OpenGL 3.3 core; "
@@ -368,7 +328,7 @@ class NoOpenGLTest(unittest.TestCase):
                 self.check_without_opengl(env, output)
 
     def check_without_opengl(self, env, output):
-        display = desktop.Display()
+        display = Display()
         self.addCleanup(display.close)
         with running(self, self.binary, display,
                      program_environment(XDG_RUNTIME_DIR=private_runtime(self), **env),
@@ -382,15 +342,16 @@ class NoOpenGLTest(unittest.TestCase):
                 text = [p for p in image.crop(0, middle - 10, VIEW_WIDTH, 20).pixels()
                         if max(p) < 128]
                 return (set(above.pixels()) == set(below.pixels()) == {BAR_GREY}
-                        and len(text) > 50 and image.pixel(*X_INDICATOR_AT_0) == INDICATOR)
+                        and len(text) > 50 and image.pixel(*indicator_pixel("X", 0)) == INDICATOR)
             window.wait_for_settled(
                 "the background in the view's place with a line of text, the bar drawn",
                 background_reason_and_bar, START_TIMEOUT_SEC)
             # The bar works: the X dial turns to 90.
             window.drag([X_DIAL_CENTRE, (X_DIAL_CENTRE[0] + 14, X_DIAL_CENTRE[1]),
                          (X_DIAL_CENTRE[0], X_DIAL_CENTRE[1] - 15)])
+            at_90 = indicator_pixel("X", 90)
             window.wait_for_settled("the X dial at 90",
-                                    lambda image: image.pixel(*X_INDICATOR_AT_90) == INDICATOR,
+                                    lambda image: image.pixel(*at_90) == INDICATOR,
                                     START_TIMEOUT_SEC)
             others = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid",
                                      str(session.program.process.pid), "--name", "."],
@@ -447,8 +408,8 @@ class XServerLossTest(unittest.TestCase):
     binary = None
 
     def test_the_x_server_going_away_ends_the_program_with_one_line(self):
-        with desktop.PrivateXServer() as server, environment(DISPLAY=server.name):
-            display = desktop.Display(server.name)
+        with XServer() as server, environment(DISPLAY=server.name):
+            display = Display(server.name)
             session = Session(self.binary, display,
                               program_environment(XDG_RUNTIME_DIR=private_runtime(self)))
             self.addCleanup(session.end)

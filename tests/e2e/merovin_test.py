@@ -11,23 +11,20 @@ import tempfile
 import unittest
 
 sys.dont_write_bytecode = True  # keeps the source tree clean
-import desktop
-from merovin import (BAR_GREY, BAR_HEIGHT, CLIENT_HEIGHT, CLIENT_WIDTH, VIEW_HEIGHT, VIEW_WIDTH,
-                     WHITE, SessionTest, failure_images, is_grid_grey, view_area, view_drawn)
+from harness import layout
+from harness.image import Image
+from harness.layout import (BAR_HEIGHT, CLIENT_HEIGHT, CLIENT_WIDTH, VIEW_HEIGHT, VIEW_WIDTH,
+                            dial_point, indicator_pixel)
+from harness.merovin import (BAR_GREY, INDICATOR, WHITE, SessionTest, failure_images,
+                             is_grid_grey, view_area, view_drawn)
+from harness.waits import TimedOut, wait_for
+from harness.window import xdotool
 
-INDICATOR = (80, 80, 80)
 BLUE, GREEN, RED = "blue", "green", "red"
 NO_COLOUR = None
 
-# Controls relative to the bar's top-left corner: (name, x, y, width, height).
-CONTROLS = [
-    ("X dial", 8, 12, 30, 30),
-    ("Y dial", 48, 12, 30, 30),
-    ("Z dial", 88, 12, 30, 30),
-    ("button", 144, 12, 145, 29),
-]
-DIAL_LETTERS = [("X dial", 8, BLUE), ("Y dial", 48, GREEN), ("Z dial", 88, RED)]
-BUTTON_CENTRE = (144 + 72, VIEW_HEIGHT + 12 + 14)
+DIAL_LETTERS = [("X", BLUE), ("Y", GREEN), ("Z", RED)]
+BUTTON_CENTRE = layout.button_centre()
 
 # Pixels of the first 688 x 502 view, a few pixels inward from the heads' apexes
 # (616.7, 251.0), (344.0, 473.1), (344.0, 185.5) along their shafts.
@@ -67,11 +64,11 @@ TURNED_ABOUT_Z = [
     ("where the X head was", (608, 251), NO_COLOUR),
 ]
 DRAGS_TO_90 = [
-    ("X dial along the rim", 8, RIM_TO_TOP, TURNED_ABOUT_X),
-    ("X dial from its letter", 8, LETTER_TO_TOP, TURNED_ABOUT_X),
-    ("X dial out of the window", 8, OUT_OF_WINDOW_ABOVE, TURNED_ABOUT_X),
-    ("Y dial along the rim", 48, RIM_TO_TOP, TURNED_ABOUT_Y),
-    ("Z dial along the rim", 88, RIM_TO_TOP, TURNED_ABOUT_Z),
+    ("X dial along the rim", "X", RIM_TO_TOP, TURNED_ABOUT_X),
+    ("X dial from its letter", "X", LETTER_TO_TOP, TURNED_ABOUT_X),
+    ("X dial out of the window", "X", OUT_OF_WINDOW_ABOVE, TURNED_ABOUT_X),
+    ("Y dial along the rim", "Y", RIM_TO_TOP, TURNED_ABOUT_Y),
+    ("Z dial along the rim", "Z", RIM_TO_TOP, TURNED_ABOUT_Z),
 ]
 # What the X dial ignores, with the X button used and points in the dial's coordinates; wheel
 # steps are buttons 4 and 5.
@@ -98,25 +95,12 @@ def colour_family(pixel):
     return ranked[0][1] if ranked[0][0] - ranked[1][0] >= 60 else None
 
 
-def dial_point(dial_x, point):
-    """A point given in a dial's own coordinates, in the window's."""
-    return dial_x + point[0], VIEW_HEIGHT + 12 + point[1]
-
-
 def along_the_rim(from_deg, to_deg):
     """Points on a dial's rim every 10 degrees, in its own coordinates: each move is one step, as
     a hand moving the pointer steadily gives them."""
     step = 10 if to_deg > from_deg else -10
     return [(round(15 + 14 * math.cos(math.radians(a))), round(15 - 14 * math.sin(math.radians(a))))
             for a in range(from_deg, to_deg + step, step)]
-
-
-def indicator_pixel(dial_x, value_deg):
-    """The window pixel at the centre of a dial's indicator: 10.5 from the dial's centre toward
-    the value."""
-    angle = math.radians(value_deg)
-    return (dial_x + int(15 + 10.5 * math.cos(angle)),
-            VIEW_HEIGHT + 12 + int(15 - 10.5 * math.sin(angle)))
 
 
 def drawn_runs(image, top, height):
@@ -144,7 +128,7 @@ class MerovinTest(SessionTest):
         leaves the last image and its difference from that view."""
         try:
             return self.window.wait_for_settled(what, ready, self.frame_timeout_sec)
-        except desktop.TimedOut as error:
+        except TimedOut as error:
             if error.image is None or expected_view is None:
                 raise
             diff = view_area(error.image).difference(expected_view)
@@ -157,28 +141,28 @@ class MerovinTest(SessionTest):
 
     # Hands
 
-    def turn_dial(self, dial_x, value_deg, points):
+    def turn_dial(self, letter, value_deg, points):
         """Drags a dial through points in its own coordinates, then waits for its indicator."""
-        self.window.drag([dial_point(dial_x, point) for point in points])
-        at = indicator_pixel(dial_x, value_deg)
-        desktop.wait_for(f"indicator of the dial at x = {dial_x} showing {value_deg}",
-                         lambda: self.window.grab(*at, 1, 1).pixel(0, 0) == INDICATOR,
-                         self.frame_timeout_sec)
+        self.window.drag([dial_point(letter, point) for point in points])
+        at = indicator_pixel(letter, value_deg)
+        wait_for(f"indicator of the {letter} dial showing {value_deg}",
+                 lambda: self.window.grab(*at, 1, 1).pixel(0, 0) == INDICATOR,
+                 self.frame_timeout_sec)
 
-    def turn_back_to_first_image(self, dial_x):
+    def turn_back_to_first_image(self, letter):
         """Drags the dial from its top to its right edge, 0, and waits for the first view."""
-        self.turn_dial(dial_x, 0, [(15, 0), (29, 15)])
+        self.turn_dial(letter, 0, [(15, 0), (29, 15)])
         first_view = view_area(self.first)
         self.wait_for_settled("view back at the first image after a drag back to 0",
                               lambda image: view_area(image) == first_view, first_view)
 
     def turn_x_dial_to_90(self):
         # Right edge to top along the rim.
-        self.turn_dial(8, 90, RIM_TO_TOP)
+        self.turn_dial("X", 90, RIM_TO_TOP)
 
     def turn_z_dial_to_minus_90(self):
         # Right edge to bottom along the rim.
-        self.turn_dial(88, -90, [(29, 15), (27, 22), (22, 27), (15, 29)])
+        self.turn_dial("Z", -90, [(29, 15), (27, 22), (22, 27), (15, 29)])
 
     # Checks
 
@@ -201,7 +185,7 @@ class MerovinTest(SessionTest):
         """Exactly the four controls drawn on the bar, each filling its bounds; the rest grey."""
         with self.subTest("controls' bounds"):
             drawn = drawn_runs(image, bar_top, BAR_HEIGHT)
-            expected = [(x, y, w, h) for _, x, y, w, h in CONTROLS]
+            expected = [(x, y, w, h) for _, x, y, w, h in layout.CONTROLS]
             images = ""
             if drawn != expected:
                 # The corners drawn in red, those expected in green.
@@ -210,9 +194,10 @@ class MerovinTest(SessionTest):
                          for x, y, w, h in runs for dx, dy in [(0, 0), (w - 1, h - 1)]]
                 images = failure_images(self, image, image.marked(marks))
             self.assertEqual(drawn, expected, images)
-        for name, x, colour in DIAL_LETTERS:
+        for letter, colour in DIAL_LETTERS:
+            name = f"{letter} dial"
             with self.subTest(name):
-                dial = image.crop(x, bar_top + 12, 30, 30)
+                dial = image.crop(*layout.control(name, bar_top))
                 families = [colour_family(p) for p in dial.pixels()]
                 letter = [f for f in families if f is not None]
                 self.assertGreaterEqual(len(letter), 10, f"no coloured letter on the {name}")
@@ -232,8 +217,8 @@ class MerovinTest(SessionTest):
         start_reset()
         # The reset lasts half a second; the bound only keeps a broken one from hanging the test.
         try:
-            desktop.wait_for("view back at the first image", probe, self.frame_timeout_sec)
-        except desktop.TimedOut as error:
+            wait_for("view back at the first image", probe, self.frame_timeout_sec)
+        except TimedOut as error:
             actual = self.window.grab()
             images = failure_images(self, actual, view_area(actual).difference(first_view))
             raise AssertionError(f"{error}; {images}") from None
@@ -242,7 +227,7 @@ class MerovinTest(SessionTest):
     # Tests
 
     def test_window_is_centred_with_its_client_size(self):
-        screen_width, screen_height = map(int, desktop.xdotool("getdisplaygeometry").split())
+        screen_width, screen_height = map(int, xdotool(self.display, "getdisplaygeometry").split())
         geometry = self.window.geometry()
         self.assertEqual((geometry.width, geometry.height), (CLIENT_WIDTH, CLIENT_HEIGHT))
         # No window manager, so no frame: the client area itself is centred.
@@ -251,8 +236,8 @@ class MerovinTest(SessionTest):
 
     def test_window_carries_the_icon_in_nine_sizes(self):
         sizes = [(n, n) for n in (16, 22, 24, 32, 48, 64, 96, 128, 256)]
-        self.assertEqual(desktop.wait_for("the window's icon", lambda: self.window.icon_sizes(),
-                                          self.frame_timeout_sec), sizes)
+        self.assertEqual(wait_for("the window's icon", lambda: self.window.icon_sizes(),
+                                  self.frame_timeout_sec), sizes)
 
     def test_first_view_shows_the_frame_on_white_with_the_grid(self):
         right, bottom = VIEW_WIDTH - 1, VIEW_HEIGHT - 1
@@ -265,45 +250,46 @@ class MerovinTest(SessionTest):
 
     def test_first_bar_shows_the_dials_letters_and_button(self):
         self.assert_bar(self.first, VIEW_HEIGHT)
-        for name, x, _ in DIAL_LETTERS:
-            with self.subTest(name):
-                self.assertEqual(self.first.pixel(*indicator_pixel(x, 0)), INDICATOR,
+        for letter, _ in DIAL_LETTERS:
+            with self.subTest(f"{letter} dial"):
+                self.assertEqual(self.first.pixel(*indicator_pixel(letter, 0)), INDICATOR,
                                  "indicator at 0")
-        button = self.first.crop(144 + 5, VIEW_HEIGHT + 12 + 3, 145 - 10, 29 - 6)
+        x, y, width, height = layout.control("button")
+        button = self.first.crop(x + 5, y + 3, width - 10, height - 6)
         dark = [p for p in button.pixels() if max(p) < 80]
         self.assertGreaterEqual(len(dark), 50, "dark text on the button")
 
     def test_dragging_a_dial_to_its_top_turns_the_frame_by_90_about_its_axis(self):
-        for name, dial_x, points, turned_view in DRAGS_TO_90:
+        for name, letter, points, turned_view in DRAGS_TO_90:
             with self.subTest(name):
-                self.turn_dial(dial_x, 90, points)
+                self.turn_dial(letter, 90, points)
                 # Released: a move to the bottom of the dial turns nothing.
-                self.window.move_pointer(*dial_point(dial_x, (15, 29)))
+                self.window.move_pointer(*dial_point(letter, (15, 29)))
                 turned = self.wait_for_turned_view()
                 self.assert_colours(turned, turned_view)
-                self.assertEqual(turned.pixel(*indicator_pixel(dial_x, 90)), INDICATOR,
+                self.assertEqual(turned.pixel(*indicator_pixel(letter, 90)), INDICATOR,
                                  "indicator no longer at 90")
-                self.turn_back_to_first_image(dial_x)
+                self.turn_back_to_first_image(letter)
 
     def test_other_buttons_and_a_press_without_a_move_leave_the_x_dial_alone(self):
         for name, button, points in GESTURES_THAT_TURN_NOTHING:
             with self.subTest(name):
-                self.window.drag([dial_point(8, point) for point in points], button)
+                self.window.drag([dial_point("X", point) for point in points], button)
                 # Input is handled in order: once the Y dial has turned, so has the gesture.
-                self.turn_dial(48, 90, RIM_TO_TOP)
+                self.turn_dial("Y", 90, RIM_TO_TOP)
                 turned = self.wait_for_turned_view()
-                self.assertEqual(turned.pixel(*indicator_pixel(8, 0)), INDICATOR,
+                self.assertEqual(turned.pixel(*indicator_pixel("X", 0)), INDICATOR,
                                  "X dial's indicator left 0")
                 self.assert_colours(turned, TURNED_ABOUT_Y)
-                self.turn_back_to_first_image(48)
+                self.turn_back_to_first_image("Y")
 
     def test_default_position_click_brings_back_the_first_image(self):
         # All three turned: the way back takes the order Z, Y, X, and must still end exactly.
         self.turn_x_dial_to_90()
-        self.turn_dial(48, 90, RIM_TO_TOP)
+        self.turn_dial("Y", 90, RIM_TO_TOP)
         self.turn_z_dial_to_minus_90()
         self.window.move_pointer(*BUTTON_CENTRE)
-        self.assert_resets_to_first_image(lambda: desktop.xdotool("click", 1))
+        self.assert_resets_to_first_image(lambda: xdotool(self.display, "click", 1))
 
     def test_tab_then_space_brings_back_the_first_image(self):
         self.turn_z_dial_to_minus_90()
@@ -341,8 +327,8 @@ class MerovinTest(SessionTest):
 
     def test_the_picture_command_draws_the_view_after_the_same_turns_by_hand(self):
         # X to 90, then Z to -90: about the frame's own axes, so the order shows.
-        self.turn_dial(8, 90, along_the_rim(0, 90))
-        self.turn_dial(88, -90, along_the_rim(0, -90))
+        self.turn_dial("X", 90, along_the_rim(0, 90))
+        self.turn_dial("Z", -90, along_the_rim(0, -90))
         with tempfile.TemporaryDirectory(prefix="merovin-picture-") as folder:
             pictures = {}
             for name, turns in [("same", ["x+90", "z-90"]), ("other", ["z-90", "x+90"])]:
@@ -351,14 +337,14 @@ class MerovinTest(SessionTest):
                 done = subprocess.run([self.binary, "--picture", path, *arguments],
                                       capture_output=True, text=True, timeout=30)
                 self.assertEqual(done.returncode, 0, done.stderr)
-                pictures[name] = desktop.Image.from_file(path)
+                pictures[name] = Image.from_file(path)
         picture = pictures["same"]
         self.assertEqual((picture.width, picture.height), (VIEW_WIDTH, VIEW_HEIGHT))
         # The view's full picture at rest may come long after the drag on a busy machine.
         try:
-            screen = desktop.wait_for("the view as the picture shows it",
-                                      lambda: self.view_if(picture), self.frame_timeout_sec)
-        except desktop.TimedOut:
+            screen = wait_for("the view as the picture shows it",
+                              lambda: self.view_if(picture), self.frame_timeout_sec)
+        except TimedOut:
             screen = view_area(self.window.grab())
             self.fail("the picture differs from the screen; "
                       + failure_images(self, picture, picture.difference(screen)))

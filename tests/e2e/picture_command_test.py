@@ -12,8 +12,8 @@ import tempfile
 import unittest
 
 sys.dont_write_bytecode = True  # keeps the source tree clean
-import desktop
-import merovin
+from harness import merovin
+from harness.image import Image
 
 TIMEOUT_SEC = 30
 
@@ -94,13 +94,13 @@ class PictureCommandTest(unittest.TestCase):
             drawn = self.folder / "drawn.png"
             done = run_to_end(self.binary, "--picture", str(drawn), *arguments)
             self.assertEqual(done.returncode, 0, done.stderr)
-            expected = desktop.Image.from_file(drawn)
+            expected = Image.from_file(drawn)
             for name, env in headless:
                 with self.subTest(name, arguments=" ".join(arguments)):
                     path = self.folder / "headless.png"
                     done = run_to_end(self.binary, "--picture", str(path), *arguments, env=env)
                     self.assertEqual((done.returncode, done.stderr), (0, ""))
-                    actual = desktop.Image.from_file(path)
+                    actual = Image.from_file(path)
                     if actual != expected:
                         self.fail(merovin.failure_images(self, actual,
                                                          actual.difference(expected)))
@@ -111,7 +111,7 @@ class PictureCommandTest(unittest.TestCase):
                 path = self.folder / f"{size}.png"
                 done = run_to_end(self.binary, "--picture", str(path), "--size", size)
                 self.assertEqual(done.returncode, 0, done.stderr)
-                image = desktop.Image.from_file(path)
+                image = Image.from_file(path)
                 self.assertEqual(f"{image.width}x{image.height}", size)
 
 

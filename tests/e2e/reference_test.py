@@ -14,7 +14,7 @@ import tempfile
 import unittest
 
 sys.dont_write_bytecode = True  # keeps the source tree clean
-import desktop
+from harness.image import Image
 from picture_command_test import run_to_end
 
 STORED = pathlib.Path(__file__).resolve().parent.parent / "reference"
@@ -104,11 +104,11 @@ class ReferenceTest(unittest.TestCase):
                     store(picture, path)
                     print(f"stored {path}", file=sys.stderr)
                     continue
-                actual = desktop.Image.from_file(picture)
+                actual = Image.from_file(picture)
                 if not path.exists():
                     self.fail(f"no stored picture {path}; MEROVIN_UPDATE_REFERENCES=1 stores it; "
                               + self.failure_images(name, actual))
-                stored = desktop.Image.from_file(path)
+                stored = Image.from_file(path)
                 if (actual.width, actual.height) != (stored.width, stored.height):
                     self.fail(f"{actual.width} x {actual.height} where {stored.width} x "
                               f"{stored.height} is stored; "
@@ -123,7 +123,7 @@ class ReferenceTest(unittest.TestCase):
     def test_the_stored_reference_pictures_tell_one_another_apart(self):
         # Pictures stored anew by a program that lost its turns would pass the test above.
         same_size = [name for name, arguments in PICTURES if "--size" not in arguments]
-        pictures = {name: desktop.Image.from_file(self.folder / f"{name}.png")
+        pictures = {name: Image.from_file(self.folder / f"{name}.png")
                     for name in same_size}
         for i, first in enumerate(same_size):
             for second in same_size[i + 1:]:

@@ -11,8 +11,9 @@ import sys
 import unittest
 
 sys.dont_write_bytecode = True  # keeps the source tree clean
-import desktop
-from merovin import BAR_GREY, CLIENT_HEIGHT, CLIENT_WIDTH, UNDRAWN, WHITE, failure_images, running
+from harness.display import Display
+from harness.layout import CLIENT_HEIGHT, CLIENT_WIDTH
+from harness.merovin import BAR_GREY, UNDRAWN, WHITE, failure_images, running
 
 TIMEOUT_SEC = 10
 START_SIZE = (CLIENT_WIDTH, CLIENT_HEIGHT)
@@ -64,7 +65,7 @@ class ScaledViewTest(unittest.TestCase):
     references = {}  # the view at scale 1 by client size, each taken once
 
     def setUp(self):
-        self.display = desktop.Display()
+        self.display = Display()
         self.addCleanup(self.display.close)
 
     @contextlib.contextmanager

@@ -21,9 +21,11 @@ import unittest
 from pathlib import Path
 
 sys.dont_write_bytecode = True  # keeps the source tree clean
-import desktop
-from accessibility_test import find_launcher
-from merovin import Session, assert_ended_well, view_area
+from harness.display import Display
+from harness.merovin import Session, assert_ended_well, view_area
+from harness.processes import children, die_with_parent
+from harness.servers import AccessibilityBus, SessionBus, WindowManager, XServer
+from harness.waits import TimedOut, wait_for
 
 START_TIMEOUT_SEC = 30
 # Orca beside other work can take long to speak.
@@ -78,9 +80,9 @@ class Orca:
             ["orca", "--user-prefs", str(prefs_dir), "--disable", "braille",
              "--debug-file", os.ttyname(self._slave)],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-            preexec_fn=desktop.die_with_parent)
-        desktop.wait_for("Orca listening", lambda: self._logged("ORCA: Starting registry"),
-                         START_TIMEOUT_SEC, interval_sec=0.1)
+            preexec_fn=die_with_parent)
+        wait_for("Orca listening", lambda: self._logged("ORCA: Starting registry"),
+                 START_TIMEOUT_SEC, interval_sec=0.1)
 
     def _read(self, fd):
         pending = b""
@@ -130,8 +132,8 @@ class Orca:
                 return new
             return None
         try:
-            return desktop.wait_for(f"{expected} after {keys}", said, HEARD_TIMEOUT_SEC)
-        except desktop.TimedOut:
+            return wait_for(f"{expected} after {keys}", said, HEARD_TIMEOUT_SEC)
+        except TimedOut:
             with self._lock:
                 log = "\n".join(self._lines[log_start:])
             raise AssertionError(f"after {keys} Orca said {self.heard()[start:]}, "
@@ -161,20 +163,6 @@ def other_orcas():
     return found
 
 
-def adopted_children():
-    """This process's children: its own and the orphans it adopted (see desktop.Program)."""
-    me = str(os.getpid())
-    found = []
-    for entry in Path("/proc").iterdir():
-        if entry.name.isdigit():
-            try:
-                if (entry / "stat").read_text().rsplit(")", 1)[1].split()[1] == me:
-                    found.append(int(entry.name))
-            except (OSError, IndexError):
-                continue
-    return found
-
-
 class OrcaDesktop(unittest.TestCase):
     """Each test on its own display with openbox (windows take the focus only under a window
     manager), buses and Orca, all ended with the test, started in the order given: the
@@ -200,18 +188,15 @@ class OrcaDesktop(unittest.TestCase):
         os.environ.update(HOME=str(home), XDG_CONFIG_HOME=str(home / "config"),
                           XDG_DATA_HOME=str(home / "data"), XDG_CACHE_HOME=str(home / "cache"),
                           XDG_RUNTIME_DIR=str(runtime), GSETTINGS_BACKEND="memory")
-        os.environ["DISPLAY"] = stack.enter_context(desktop.private_x_server())
-        self.start(stack, ["openbox", "--sm-disable"])
-        bus = self.start(stack, ["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                         stdout=subprocess.PIPE, text=True)
-        os.environ["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
-        bus.stdout.close()
+        os.environ["DISPLAY"] = stack.enter_context(XServer()).name
+        stack.enter_context(WindowManager())
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = stack.enter_context(SessionBus()).address
         if self.order == "bus, program, Orca":
             self.start_bus(stack)
         if self.order == "bus, Orca, program":
             self.start_bus(stack)
             self.start_orca(stack, home)
-        self.display = desktop.Display()
+        self.display = Display()
         stack.callback(self.display.close)
         self.session = Session(self.binary, self.display)
         stack.callback(self.end_program)
@@ -223,8 +208,8 @@ class OrcaDesktop(unittest.TestCase):
             self.start_orca(stack, home)
 
     def start_bus(self, stack):
-        # With the display the launcher's registry hears the keys, as Orca's commands need.
-        self.start(stack, [find_launcher(), "--launch-immediately"])
+        # On the display, so that the registry hears the keys, as Orca's commands need.
+        stack.enter_context(AccessibilityBus(on_display=True))
 
     def start_orca(self, stack, home):
         self.orca = Orca(home / "orca")
@@ -236,21 +221,13 @@ class OrcaDesktop(unittest.TestCase):
         print(f"\n{self.id()}: Orca said", *self.orca.heard(), sep="\n  ", file=sys.stderr)
 
     @staticmethod
-    def start(stack, command, **options):
-        process = subprocess.Popen(command, stderr=subprocess.DEVNULL,
-                                   stdout=options.pop("stdout", subprocess.DEVNULL),
-                                   preexec_fn=desktop.die_with_parent, **options)
-        stack.callback(desktop.stop, process)
-        return process
-
-    @staticmethod
     def end_adopted():
         # The accessibility bus's registry daemon, started on demand, outlives its bus.
-        for pid in adopted_children():
+        for pid in children():
             with contextlib.suppress(ProcessLookupError):
                 os.kill(pid, signal.SIGTERM)
         deadline = time.monotonic() + 5
-        for pid in adopted_children():
+        for pid in children():
             while os.waitpid(pid, os.WNOHANG)[0] != pid and time.monotonic() < deadline:
                 time.sleep(0.05)
             if time.monotonic() >= deadline:
@@ -269,8 +246,8 @@ class OrcaDesktop(unittest.TestCase):
         assert_ended_well(self, self.session, self.session.end())
 
     def window_heard(self):
-        desktop.wait_for("the window heard", lambda: "Merovin frame." in self.orca.heard(),
-                         HEARD_TIMEOUT_SEC)
+        wait_for("the window heard", lambda: "Merovin frame." in self.orca.heard(),
+                 HEARD_TIMEOUT_SEC)
 
     def step_x_from_the_start(self):
         """Orca finds the window, Tab reaches the button and then X, and a step on X is heard with
@@ -317,9 +294,9 @@ class ScreenReaderTest(OrcaDesktop):
         say(["Tab"], self.window, "Axis frame image.", X_AT_MINUS_20)
         say(["Tab"], self.window, "Default Position push button.")
         say(["space"], self.window, *announced("Default Position", AT_START))
-        desktop.wait_for("the frame back where it started",
-                         lambda: view_area(self.window.grab()) == self.first_view,
-                         HEARD_TIMEOUT_SEC)
+        wait_for("the frame back where it started",
+                 lambda: view_area(self.window.grab()) == self.first_view,
+                 HEARD_TIMEOUT_SEC)
         # Each dial read once more: 0, never -0.
         for letter in "XYZ":
             say(["Tab"], self.window, *self.dial(letter, 0, AT_START))
@@ -361,9 +338,9 @@ class LateScreenReaderTest(OrcaDesktop):
         self.assertTrue(numbers and all(re.fullmatch(r"-?\d+", n) for n in numbers), said)
         say(["shift+Tab"], self.window, "Default Position push button.")
         say(["space"], self.window, *announced("Default Position", AT_START))
-        desktop.wait_for("the frame back where it started",
-                         lambda: view_area(self.window.grab()) == self.first_view,
-                         HEARD_TIMEOUT_SEC)
+        wait_for("the frame back where it started",
+                 lambda: view_area(self.window.grab()) == self.first_view,
+                 HEARD_TIMEOUT_SEC)
 
 
 class LateBusScreenReaderTest(OrcaDesktop):
@@ -382,9 +359,9 @@ class SpanishScreenReaderTest(OrcaDesktop):
     language = {"LANG": "es_ES.UTF-8"}
 
     def test_the_button_the_dials_and_the_frame_are_heard_in_spanish(self):
-        desktop.wait_for("Orca in Spanish and the window heard",
-                         lambda: {"Lector de pantalla activado.", "Merovin frame."}
-                         <= set(self.orca.heard()), HEARD_TIMEOUT_SEC)
+        wait_for("Orca in Spanish and the window heard",
+                 lambda: {"Lector de pantalla activado.", "Merovin frame."}
+                 <= set(self.orca.heard()), HEARD_TIMEOUT_SEC)
         say = self.orca.after
 
         def named(name, value=""):

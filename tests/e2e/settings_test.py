@@ -12,9 +12,10 @@ import tempfile
 import unittest
 
 sys.dont_write_bytecode = True  # keeps the source tree clean
-import desktop
-from merovin import (CLIENT_HEIGHT, CLIENT_WIDTH, WHITE, failure_images, first_frame_ready,
-                     running)
+from harness.display import Display
+from harness.layout import CLIENT_HEIGHT, CLIENT_WIDTH
+from harness.merovin import WHITE, failure_images, first_frame_ready, running
+from harness.waits import wait_for
 
 TIMEOUT_SEC = 10
 # What a usable window shows at scale 1: the usual first frame at the usual size.
@@ -33,7 +34,7 @@ class SettingsTest(unittest.TestCase):
     binary = None
 
     def setUp(self):
-        self.display = desktop.Display()
+        self.display = Display()
         self.addCleanup(self.display.close)
         # A session's runtime folder: without it Qt says so on standard error.
         self.runtime = tempfile.mkdtemp(prefix="merovin-runtime-")
@@ -82,15 +83,15 @@ class SettingsTest(unittest.TestCase):
                         fits = (abs(geometry.width - 3.9 * CLIENT_WIDTH) <= 1
                                 and abs(geometry.height - 3.9 * CLIENT_HEIGHT) <= 1)
                         return geometry if fits else None
-                    geometry = desktop.wait_for("the window at 3.9 times its size", scaled_size,
-                                                TIMEOUT_SEC)
+                    geometry = wait_for("the window at 3.9 times its size", scaled_size,
+                                        TIMEOUT_SEC)
                     # Larger than the screen, it keeps its top-left corner on it, and there the
                     # view is drawn.
                     self.assertEqual((geometry.x, geometry.y), (0, 0))
                     # The screen cannot be read beyond its edges: the corner alone.
-                    desktop.wait_for("the view's top-left corner drawn",
-                                     lambda: window.grab(0, 0, 20, 20).pixel(2, 2) == WHITE,
-                                     TIMEOUT_SEC)
+                    wait_for("the view's top-left corner drawn",
+                             lambda: window.grab(0, 0, 20, 20).pixel(2, 2) == WHITE,
+                             TIMEOUT_SEC)
                 self.assertEqual(session.output, f"merovin: {named} is too large for the screen; "
                                  f"using QT_SCALE_FACTOR={factor}\n")
 

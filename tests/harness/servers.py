@@ -1,13 +1,18 @@
 """The services of a desktop session, each private to one run so that no desktop in use is
-touched: an X server, a D-Bus session bus and the accessibility bus. Each is a with block, and
-counts as started once it answers."""
+touched: an X server, a D-Bus session bus, the accessibility bus, a window manager and a Wayland
+compositor. Each is a with block, and counts as started once it answers."""
 
 import os
+import pathlib
+import shutil
 import subprocess
+import tempfile
 
 from harness.processes import die_with_parent, started, stop
 
-START_TIMEOUT_SEC = 10
+# A service beside many others on a busy machine starts many times slower than alone; each wait
+# still ends once the service answers.
+START_TIMEOUT_SEC = 30
 BUS_LAUNCHERS = ["/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher"]
 
 
@@ -102,3 +107,55 @@ class AccessibilityBus:
 
     def __exit__(self, *exc):
         stop(self.process)
+
+
+class WindowManager:
+    """openbox on the X display of env, which frames windows, announces their frame extents,
+    gives the focus and closes windows, once it manages the screen."""
+
+    def __init__(self, env=None):
+        self.env = env
+
+    def __enter__(self):
+        self.process = started(["openbox", "--sm-disable"], self._managing,
+                               "openbox managing the screen", START_TIMEOUT_SEC, self.env)
+        return self
+
+    def _managing(self):
+        found = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
+                               capture_output=True, text=True)
+        return "window id" in found.stdout
+
+    def __exit__(self, *exc):
+        stop(self.process)
+
+
+class Compositor:
+    """weston with one of its backends and its pixman renderer, on a runtime folder of its own:
+    runtime is the folder, socket its WAYLAND_DISPLAY value."""
+
+    socket = "merovin-test"
+
+    def __init__(self, backend, *options, env=None):
+        self.backend = backend
+        self.options = options
+        self.env = env
+
+    def __enter__(self):
+        self.runtime = pathlib.Path(tempfile.mkdtemp(prefix="merovin-wayland-"))
+        self.runtime.chmod(0o700)
+        env = dict(os.environ if self.env is None else self.env, XDG_RUNTIME_DIR=str(self.runtime))
+        try:
+            self.process = started(
+                ["weston", f"--backend={self.backend}", "--use-pixman", "--no-config",
+                 *self.options, f"--socket={self.socket}", "--width=1280", "--height=1024"],
+                lambda: (self.runtime / self.socket).exists(), "weston's socket",
+                START_TIMEOUT_SEC, env)
+        except BaseException:
+            shutil.rmtree(self.runtime, True)
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        stop(self.process)
+        shutil.rmtree(self.runtime, True)

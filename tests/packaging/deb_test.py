@@ -18,9 +18,8 @@ import unittest
 import xml.etree.ElementTree as ElementTree
 
 sys.dont_write_bytecode = True  # keeps the source tree clean
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "e2e"))
-import desktop
-from merovin import Session
+from harness.display import Display
+from harness.merovin import Session
 
 ICON_SIZES = [16, 22, 24, 32, 48, 64, 96, 128, 256]
 FILES = {
@@ -184,7 +183,7 @@ class DebTest(unittest.TestCase):
         self.assertLessEqual({t for kind, t in tags if kind == "W"}, ACCEPTED_WARNINGS, found)
 
     def test_unpacked_program_shows_the_built_programs_first_image(self):
-        display = desktop.Display()
+        display = Display()
         self.addCleanup(display.close)
         images = {}
         for name, binary in [("unpacked", self.root / "usr/bin/merovin"),

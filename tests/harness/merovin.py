@@ -4,7 +4,11 @@ import contextlib
 import os
 import unittest
 
-import desktop
+from harness import layout
+from harness.display import Display
+from harness.processes import Program
+from harness.waits import TimedOut
+from harness.window import Window, xdotool
 
 TITLE = "Merovin"
 # How long a wait for the window, a frame or the end may last: the tests run side by side, and a
@@ -17,9 +21,9 @@ WHITE = (255, 255, 255)
 # none.
 UNDRAWN = (0, 0, 0)
 BAR_GREY = (241, 241, 241)
-BAR_HEIGHT = 50
-CLIENT_WIDTH, CLIENT_HEIGHT = 688, 552
-VIEW_WIDTH, VIEW_HEIGHT = CLIENT_WIDTH, CLIENT_HEIGHT - BAR_HEIGHT
+# A dial's indicator.
+INDICATOR = (80, 80, 80)
+BAR_HEIGHT = layout.BAR_HEIGHT
 
 
 def failure_images(test, actual, diff):
@@ -55,7 +59,7 @@ def first_frame_ready(image):
             and image.pixel(2, 2) == WHITE
             and any(is_grid_grey(image.pixel(x, 10)) for x in range(image.width))
             and image.pixel(image.width - 8, image.height - 8) == BAR_GREY
-            and image.pixel(8 + 15, image.height - BAR_HEIGHT + 12 + 15) != BAR_GREY)
+            and image.pixel(*layout.dial_centre("X", image.height - BAR_HEIGHT)) != BAR_GREY)
 
 
 class Session:
@@ -66,8 +70,8 @@ class Session:
     def __init__(self, binary, display, env=None):
         self.display = display
         # Away from the controls, so that no hover fade runs when the window appears.
-        desktop.xdotool("mousemove", 0, 0)
-        self.program = desktop.Program(binary, env)
+        xdotool(display, "mousemove", 0, 0)
+        self.program = Program(binary, env)
         self.window = None
         self.output = ""
         self.status = None
@@ -76,8 +80,8 @@ class Session:
 
     def show(self, window_timeout_sec=START_TIMEOUT_SEC, frame_timeout_sec=START_TIMEOUT_SEC):
         """The first frame, once the window is mapped and has drawn it."""
-        self.window = desktop.Window.find(self.display, self.program.process.pid, TITLE,
-                                          window_timeout_sec)
+        self.window = Window.find(self.display, self.program.process.pid, TITLE,
+                                  window_timeout_sec)
         return self.window.wait_for_settled(
             "first frame (white view with the grid, the bar with its dials)", first_frame_ready,
             frame_timeout_sec)
@@ -92,7 +96,7 @@ class Session:
                 self.window.request_close()
                 try:
                     self.program.wait_for_exit(timeout_sec)
-                except desktop.TimedOut:
+                except TimedOut:
                     pass
             self.status = self.program.process.poll()
         finally:
@@ -111,7 +115,7 @@ class SessionTest(unittest.TestCase):
     exit_timeout_sec = EXIT_TIMEOUT_SEC
 
     def setUp(self):
-        self.display = desktop.Display()
+        self.display = Display()
         self.addCleanup(self.display.close)
         self.session = Session(self.binary, self.display)
         self.addCleanup(self.end_program)
@@ -135,8 +139,8 @@ def running(test, binary, display, env=None, window_timeout_sec=START_TIMEOUT_SE
     the run must have ended well (assert_ended_well)."""
     session = Session(binary, display, env)
     try:
-        session.window = desktop.Window.find(display, session.program.process.pid, TITLE,
-                                             window_timeout_sec)
+        session.window = Window.find(display, session.program.process.pid, TITLE,
+                                     window_timeout_sec)
         yield session
     finally:
         status = session.end(exit_timeout_sec)
