@@ -8,6 +8,16 @@ TPictureSchedule::TPictureSchedule(TMillisecondCounter counter, TPictureHost& ho
     : m_counter(std::move(counter)), m_host(host) {}
 
 void TPictureSchedule::Request() {
+  Moved();
+  Changed();
+}
+
+void TPictureSchedule::Resized() {
+  Moved();
+  m_changed = true;
+}
+
+void TPictureSchedule::Moved() {
   const std::int64_t now = Now();
   const bool inQuickSuccession = m_lastRequestMs && now - *m_lastRequestMs < m_restMs;
   // The first picture is drawn in full, however its parts were asked for.
@@ -17,7 +27,6 @@ void TPictureSchedule::Request() {
   m_lastRequestMs = now;
   m_pauseRunning = true;
   m_host.StartRestTimer(m_restMs);
-  Changed();
 }
 
 void TPictureSchedule::MotionEnded() {
@@ -67,12 +76,10 @@ void TPictureSchedule::Paint(QSize wantedPx) {
     return;
   // A view squeezed to nothing has no aspect ratio; there is nothing to draw.
   if (!wantedPx.isEmpty()) {
-    // A larger view would hold the window too long: the last picture shows at its own size until
-    // the new one arrives.
+    // At a new size the last picture shows as it was until the new one arrives: a wait for each
+    // size would hold the window while a hand drags its edge.
     const bool resized = wantedPx != m_orderedPx;
-    const bool waits =
-        !m_hasPicture ||
-        (resized && std::int64_t{wantedPx.width()} * wantedPx.height() <= kLargestWaitedResizePx);
+    const bool waits = !m_hasPicture;
     if (waits)
       WaitWhileDrawing();
     // What arrived is shown before the next order, which then draws into the picture it replaces.

@@ -50,8 +50,6 @@ class TPictureSchedule {
   static constexpr int kRestMs = 80;
   // Where a full picture takes longer, a change shows first in a moving picture too.
   static constexpr int kSlowPictureMs = 50;
-  // The largest view whose new size the paint waits for, so that it is not shown stale.
-  static constexpr std::int64_t kLargestWaitedResizePx = 2'000'000;
 
   TPictureSchedule(TMillisecondCounter counter, TPictureHost& host);
 
@@ -66,14 +64,15 @@ class TPictureSchedule {
   // The scene changed. Requests in quick succession, or any after a slow full picture, are drawn
   // as moving pictures; once they pause for the rest time the last is drawn again in full.
   void Request();
-  // The size changed: the next paint orders its picture.
-  void Resized() { m_changed = true; }
+  // The size changed, as a request whose picture the next paint orders: while the size keeps
+  // changing, the last picture shows and only the latest size is drawn.
+  void Resized();
   // Whoever moves the frame knows it has stopped: what follows is full without the pause.
   void MotionEnded();
   void Rested();
   void Turn(bool visible, QSize wantedPx);
   // A paint of the view at `wantedPx` device pixels: shows what arrived and orders what changed.
-  // The first picture, and a new size up to kLargestWaitedResizePx, are waited for.
+  // Only the first picture is waited for, so that a window is never shown without one.
   void Paint(QSize wantedPx);
   // What the paint left for later is painted too, all of it or not: true once the picture shown
   // counts as shown.
@@ -87,6 +86,7 @@ class TPictureSchedule {
 
  private:
   std::int64_t Now() const { return m_counter(); }
+  void Moved();
   void Changed();
   void Post();
   void Order(QSize sizePx);
