@@ -168,16 +168,21 @@ std::optional<TDrawingPlan> TRenderDevice::Draw(const std::any& scene, QSize wan
     QOpenGLContext& context;
     ~TDoneCurrent() { context.doneCurrent(); }
   } done{*m_context};
-  MakeFramebuffers(PlanDrawing(wantedPx, std::min(samples, m_samples), {m_maxSidePx, budgetBytes}));
-  const TDrawingPlan plan = m_framebuffers.Made;
+  const TDrawingPlan plan = MakeRoom(
+      PlanDrawing(wantedPx, std::min(samples, m_samples), {m_maxSidePx, budgetBytes}), budgetBytes);
   QOpenGLFramebufferObject* const drawn = m_framebuffers.Drawn.get();
   QOpenGLFramebufferObject* const resolved = m_framebuffers.Resolved.get();
   const int widthPx = plan.SizePx.width(), heightPx = plan.SizePx.height();
   (drawn != nullptr ? drawn : resolved)->bind();
+  // The picture takes the framebuffers' lower left corner; nothing touches the rest.
+  m_gl->glEnable(GL_SCISSOR_TEST);
+  m_gl->glScissor(0, 0, widthPx, heightPx);
   m_renderer->Render(scene, widthPx, heightPx);
+  m_gl->glDisable(GL_SCISSOR_TEST);
   qCDebug(lcView, "drawn");
   if (drawn != nullptr) {
-    QOpenGLFramebufferObject::blitFramebuffer(resolved, drawn);
+    const QRect picture(0, 0, widthPx, heightPx);
+    QOpenGLFramebufferObject::blitFramebuffer(resolved, picture, drawn, picture);
     qCDebug(lcView, "resolved");
   }
   resolved->bind();
@@ -191,6 +196,23 @@ std::optional<TDrawingPlan> TRenderDevice::Draw(const std::any& scene, QSize wan
   if (!m_context->isValid())
     return std::nullopt;
   return plan;
+}
+
+TDrawingPlan TRenderDevice::MakeRoom(const TDrawingPlan& picture, std::int64_t budgetBytes) {
+  const auto roomSide = [this](int sidePx) {
+    return std::min((sidePx + kRoomStepPx - 1) / kRoomStepPx * kRoomStepPx, m_maxSidePx);
+  };
+  TDrawingPlan room{{roomSide(picture.SizePx.width()), roomSide(picture.SizePx.height())},
+                    picture.Samples};
+  if (DrawingBytes(room) > budgetBytes)
+    room = picture;
+  MakeFramebuffers(room);
+  if (m_framebuffers.Made.SizePx == room.SizePx)
+    return {picture.SizePx, m_framebuffers.Made.Samples};
+  // The device refused framebuffers of that size: the picture takes what it could make instead.
+  if (room != picture)
+    MakeFramebuffers(picture);
+  return m_framebuffers.Made;
 }
 
 void TRenderDevice::MakeFramebuffers(const TDrawingPlan& asked) {

@@ -56,7 +56,12 @@ class TRenderDevice {
  private:
   void Open(const QSurfaceFormat& format, const TMakeRenderer& makeRenderer);
   void ReleaseGl();
+  // Framebuffers with room for `picture`, their sides grown in steps of kRoomStepPx within
+  // `budgetBytes`, so that a window whose size keeps changing does not have them made anew for
+  // every size; returns the plan the picture is drawn with in them.
+  TDrawingPlan MakeRoom(const TDrawingPlan& picture, std::int64_t budgetBytes);
   void MakeFramebuffers(const TDrawingPlan& asked);
+  static constexpr int kRoomStepPx = 256;
 
   QPointer<QOpenGLContext> m_context;
   QOffscreenSurface& m_surface;
@@ -70,7 +75,7 @@ class TRenderDevice {
     std::unique_ptr<QOpenGLFramebufferObject> Resolved;
   };
   TFramebuffers m_framebuffers;
-  // Those of the other plan at the same size: a moving frame and a resting one ask for pictures
+  // Those of the other plan with the same room: a moving frame and a resting one ask for pictures
   // with one sample and with all in turn, and making framebuffers at 4K takes longer than a
   // moving picture.
   TFramebuffers m_kept;
