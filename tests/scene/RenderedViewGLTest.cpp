@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <algorithm>
 #include <any>
+#include <atomic>
+#include <chrono>
 #include <memory>
 #include <semaphore>
 #include <set>
@@ -42,8 +44,17 @@ struct TRecordingReporter : TFailureReporter {
 
 // Holds each picture on the render thread until the test lets it go, as a slow picture would.
 struct TGate {
+  // On the render thread.
+  void Pass() {
+    entered.release();
+    if (!open.try_acquire_for(std::chrono::seconds(20)))
+      waitedOut = true;
+  }
+
   std::binary_semaphore entered{0};
   std::binary_semaphore open{0};
+  // The picture went on only because nobody opened the gate: the GUI thread waited for it.
+  std::atomic<bool> waitedOut = false;
 };
 
 // A view whose pictures are one colour, and whose renderer throws while `fail` is set; while `gate`
@@ -63,8 +74,9 @@ class TProbeView : public TRenderedView {
   // For each renderer gone, whether a context was current as it went; kept by the test, since the
   // last renderer goes with the view.
   std::vector<bool>* renderersGoneCurrent = nullptr;
-  // The samples per pixel of each picture drawn, while set.
+  // The samples per pixel and the size of each picture drawn, while set.
   std::vector<int>* samplesDrawn = nullptr;
+  std::vector<QSize>* sizesDrawn = nullptr;
 
  protected:
   TMakeRenderer RendererMaker() override {
@@ -74,7 +86,9 @@ class TProbeView : public TRenderedView {
       return std::make_unique<TProbeRenderer>(gl, renderersGoneCurrent);
     };
   }
-  std::any Capture() const override { return TProbeScene{fail, color, gate, samplesDrawn}; }
+  std::any Capture() const override {
+    return TProbeScene{fail, color, gate, samplesDrawn, sizesDrawn};
+  }
 
  private:
   // What a picture is drawn from, as the view stood when it was ordered.
@@ -83,6 +97,7 @@ class TProbeView : public TRenderedView {
     QRgb color;
     TGate* gate;
     std::vector<int>* samplesDrawn;
+    std::vector<QSize>* sizesDrawn;
   };
 
   class TProbeRenderer final : public TRenderer {
@@ -95,10 +110,10 @@ class TProbeView : public TRenderedView {
     }
     void Render(const std::any& scene, int widthPx, int heightPx) override {
       const auto& probe = std::any_cast<const TProbeScene&>(scene);
-      if (probe.gate != nullptr) {
-        probe.gate->entered.release();
-        probe.gate->open.acquire();
-      }
+      if (probe.gate != nullptr)
+        probe.gate->Pass();
+      if (probe.sizesDrawn != nullptr)
+        probe.sizesDrawn->push_back({widthPx, heightPx});
       if (probe.fail)
         throw std::runtime_error("the probe failed");
       m_gl.glViewport(0, 0, widthPx, heightPx);
@@ -422,6 +437,44 @@ TEST_F(RenderedViewFixture, WhileTheFrameMovesThePicturesTakeTurnsInTheSameImage
     ASSERT_TRUE(QTest::qWaitFor([&] { return !view->Busy(); }, 5000));
   }
   EXPECT_LE(images.size(), 3u) << "the image shown, the one drawn into, and the one before them";
+}
+
+// While the window's size keeps changing, the GUI thread paints the last picture and goes on,
+// however slow the pictures are: the render thread draws the latest size alone, and the picture at
+// the final size is the one that stays.
+TEST_F(RenderedViewFixture, ResizedManyTimesWhileAPictureIsSlowTheGuiGoesOnAndDrawsTheFinalSize) {
+  const QSize start(200, 100);
+  Make(start);
+  Show();
+  FirstPicture(*view);
+  std::vector<QSize> sizesDrawn;
+  view->sizesDrawn = &sizesDrawn;
+  TGate gate;
+  view->gate = &gate;
+  view->RequestRedraw();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return gate.entered.try_acquire(); }, 5000));
+  view->gate = nullptr;
+  TPaintCounter paints(*view);
+  QSize size = start;
+  for (int step = 0; step < 40; ++step) {
+    size += QSize(7, 4);
+    window->resize(size);
+    view->resize(size);
+    // A paint that waited for a picture would wait here for the held one.
+    view->repaint();
+  }
+  EXPECT_GE(paints.Paints(), 40) << "each size was painted";
+  gate.open.release();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !view->Busy(); }, 5000));
+  EXPECT_FALSE(gate.waitedOut) << "the GUI thread waited for the held picture";
+  const QSize finalPx = size * view->devicePixelRatio();
+  EXPECT_EQ(view->Image().size(), finalPx);
+  ASSERT_GE(sizesDrawn.size(), 2u);
+  EXPECT_EQ(sizesDrawn.front(), start * view->devicePixelRatio()) << "the held picture";
+  EXPECT_THAT(std::vector(sizesDrawn.begin() + 1, sizesDrawn.end()), testing::Each(finalPx))
+      << "a size between was drawn";
+  EXPECT_LE(sizesDrawn.size(), 3u) << "the final size, moving and then in full";
+  EXPECT_EQ(Shown({size.width() - 1, size.height() - 1}), kPicture);
 }
 
 struct TLimitCase {
