@@ -1,6 +1,7 @@
-"""Another checkout's program measured in turn with this one: the first picture, and the hands at
-each size, before and after in one run."""
+"""Another checkout's program measured in turn with this one: the first picture, the hands at each
+size and the window's corner dragged, before and after in one run."""
 
+from edge import measure_edge_drag, print_edge_drag
 from hands import HANDS_SCREEN, HANDS_SIZES
 from harness.session import private_session
 from programs import PROGRAM
@@ -16,6 +17,7 @@ def measure_before_after(args, before, env):
     with private_session(HANDS_SCREEN, env) as x:
         hands = {size: rotate(args.sessions, kinds, lambda k, s=size: run_hands(k, x, s))
                  for size in HANDS_SIZES}
+    edge = measure_edge_drag(args.sessions, kinds, env)
     print()
     print(f"Before ({args.before}) and after, alternately: medians of {args.runs} runs for the "
           f"first picture, of {args.sessions} sessions for the hands (Xvfb {HANDS_SCREEN}).")
@@ -35,3 +37,4 @@ def measure_before_after(args, before, env):
             rows.append((f"{size[0]} x {size[1]}: {label}",
                          *(f"{median(results[k], key):.0f}" for k in kinds)))
     print_rows(rows)
+    print_edge_drag(edge, args.sessions)

@@ -20,6 +20,10 @@ frame's last turn to the view's last update (its full picture); and the longest 
 seconds after a resize to 8000 x 8000, beside the floor's, the embedded QOpenGLWindow's and that
 of a native child window presented on a thread of its own;
 
+then a hand on the window's corner under openbox (edge.py): the window's size changed many times
+a second out to a large window and back, for the program, the floor and a plain Qt window, timed by
+real pings;
+
 then the same first picture, memory and picture time of two more floors, built the usual ways
 instead of drawing off screen and reading back: a QOpenGLWidget and an embedded QOpenGLWindow; the
 program's first picture and memory again with an accessibility bus running but no assistive
@@ -37,7 +41,10 @@ With --before CHECKOUT, another checkout of the program (an earlier commit, in a
 own) is built into its own build-bench and measured in its place, alternately with this one: the
 first picture and, with the hands moving, the same hands at each size, before and after.
 
-Usage: scripts/bench [--runs N] [--sessions N] [--jobs N] [--hands-only] [--before CHECKOUT]
+With --edge-only, only the window's corner dragged.
+
+Usage: scripts/bench [--runs N] [--sessions N] [--jobs N] [--hands-only] [--edge-only]
+                     [--before CHECKOUT]
 """
 
 import argparse
@@ -46,8 +53,9 @@ import sys
 from pathlib import Path
 
 from before_after import measure_before_after
+from edge import EDGE_KINDS, measure_edge_drag, print_edge_drag
 from hands import measure_hands, print_hands
-from programs import build, default_jobs, program_of
+from programs import PROGRAM_TARGETS, build, default_jobs, program_of
 from rest import measure_rest
 
 
@@ -60,6 +68,8 @@ def main():
     parser.add_argument("--jobs", type=int, help="parallel build jobs (default: scripts/cores)")
     parser.add_argument("--hands-only", action="store_true",
                         help="only the measures with the hands moving")
+    parser.add_argument("--edge-only", action="store_true",
+                        help="only the window's corner dragged")
     parser.add_argument("--before", type=Path,
                         help="another checkout, measured alternately with this one")
     args = parser.parse_args()
@@ -70,13 +80,18 @@ def main():
     env["QT_QPA_PLATFORM"] = "xcb"
     if args.before:
         before = args.before.resolve()
-        build(jobs, before)
+        build(jobs, before, PROGRAM_TARGETS)
         measure_before_after(args, program_of(before), env)
         return
+    if args.edge_only:
+        print_edge_drag(measure_edge_drag(args.sessions, EDGE_KINDS, env), args.sessions)
+        return
     hands = measure_hands(args.sessions, env)
+    edge = measure_edge_drag(args.sessions, EDGE_KINDS, env)
     if not args.hands_only:
         measure_rest(args, env)
     print_hands(hands, args.sessions)
+    print_edge_drag(edge, args.sessions)
 
 
 if __name__ == "__main__":

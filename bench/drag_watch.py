@@ -39,14 +39,21 @@ class Watch:
     def move(self, x, y):
         self.display.fake_motion(self.origin[0] + round(x), self.origin[1] + round(y))
 
-    def watch(self, seconds, areas, hand=None):
-        """For `seconds`: calls hand(t) at MOVES_PER_SEC (t in seconds since the start), pings
-        every PING_EVERY_SEC while no ping is out, and counts the updates of each named area
-        (x, y, width, height in window coordinates). Returns updates per second of each area, and
-        the longest and median ping in ms (a ping still out at the end counts its age), and the X
-        server's time of each area's last update (ms, None without one)."""
+    def resize(self, width, height):
+        """Asks for the window's size as a pager would, through the window manager."""
+        self.display.resize(self.window, width, height)
+
+    def watch(self, seconds, areas, hand=None, moves_per_sec=MOVES_PER_SEC,
+              ping_every_sec=PING_EVERY_SEC):
+        """For `seconds`: calls hand(t) moves_per_sec times a second (t in seconds since the
+        start), pings every ping_every_sec while no ping is out, and counts the updates of each
+        named area (x, y, width, height in window coordinates). Returns updates per second of each
+        area, the longest, median and 95th percentile ping in ms (a ping still out at the end counts
+        its age), and the X server's time of each area's last update (ms, None without one) and
+        the monotonic time it arrived here (s, None without one)."""
         updates = {name: 0 for name in areas}
         last_update = {name: -100 for name in areas}
+        last_arrival = {name: None for name in areas}
         pings = []
         sent_at = None
         sequence = 0
@@ -58,12 +65,12 @@ class Watch:
                 break
             if hand is not None and now >= next_move:
                 hand(now - start)
-                next_move += 1 / MOVES_PER_SEC
+                next_move += 1 / moves_per_sec
             if sent_at is None and now >= next_ping:
                 sequence += 1
                 self.display.send_ping(self.window, sequence)
                 sent_at = now
-                next_ping = now + PING_EVERY_SEC
+                next_ping = now + ping_every_sec
             wake = min(next_move if hand is not None else math.inf,
                        next_ping if sent_at is None else math.inf, start + seconds)
             if not self.display.pending():
@@ -78,6 +85,7 @@ class Watch:
                             updates[name] += 1
                         if overlaps(update.area, area):
                             last_update[name] = update.timestamp
+                            last_arrival[name] = time.monotonic()
                 elif self.display.is_ping_answer(e, sequence) and sent_at is not None:
                     pings.append((time.monotonic() - sent_at) * 1000)
                     sent_at = None
@@ -87,9 +95,12 @@ class Watch:
         result = {name + "_per_sec": count / elapsed for name, count in updates.items()}
         result.update({name + "_last_ms": at if at >= 0 else None
                        for name, at in last_update.items()})
+        result.update({name + "_last_at": at for name, at in last_arrival.items()})
         pings.sort()
         result["longest_ping_ms"] = pings[-1] if pings else math.inf
         result["median_ping_ms"] = pings[len(pings) // 2] if pings else math.inf
+        result["p95_ping_ms"] = pings[min(len(pings) - 1, len(pings) * 95 // 100)] if pings \
+            else math.inf
         return result
 
     def settle(self, quiet_sec=0.5, limit_sec=60):

@@ -12,8 +12,10 @@ TARGETS = [
     "merovin_bench_picturetime", "merovin_floor_picturetime",
     "merovin_floor_glwidget_firstpicture", "merovin_floor_glwidget_picturetime",
     "merovin_floor_glwindow", "merovin_floor_glwindow_firstpicture",
-    "merovin_floor_glwindow_picturetime", "merovin_floor_presented",
+    "merovin_floor_glwindow_picturetime", "merovin_floor_presented", "merovin_floor_plain",
 ]
+# What another checkout builds for the program alone; it may lack a floor of this one.
+PROGRAM_TARGETS = ["merovin", "merovin_bench_firstpicture", "merovin_bench_picturetime"]
 PROGRAM = {
     "hands": True,
     "app": BUILD / "src/app/merovin",
@@ -40,6 +42,11 @@ OTHER_FLOORS = {
         "picturetime": BUILD / "bench/merovin_floor_glwindow_picturetime",
     },
 }
+# A plain Qt window with no view, which paints only its background: what a resize costs any window.
+PLAIN_WINDOW = {
+    "app": BUILD / "bench/merovin_floor_plain",
+    "title": "^Merovin floor$",
+}
 # A floor whose view is a native child window cleared and presented on a thread of its own, outside
 # the window's buffer: only for the large resize, what a view built that way would leave the GUI.
 PRESENTED_FLOOR = {
@@ -48,7 +55,7 @@ PRESENTED_FLOOR = {
 }
 
 
-def build(jobs, root=ROOT):
+def build(jobs, root=ROOT, targets=TARGETS):
     subprocess.run([ROOT / "scripts/setup"], check=True)
     # GCC 12 at -O3 reports a false -Wrestrict inside std::string (GCC bug 105651); the warning
     # stays, as a warning.
@@ -57,7 +64,7 @@ def build(jobs, root=ROOT):
                     "-DCMAKE_CXX_FLAGS=-Wno-error=restrict"],
                    check=True, stdout=subprocess.DEVNULL)
     subprocess.run(["cmake", "--build", root / "build-bench", "--parallel", str(jobs), "--target",
-                    *TARGETS], check=True)
+                    *targets], check=True)
 
 
 def program_of(root):

@@ -156,6 +156,8 @@ QWidget* MakeView(TFloorView view, QWidget* form) {
       container->setAttribute(Qt::WA_OpaquePaintEvent);
       return container;
     }
+    case TFloorView::kPlain:
+      return new QWidget(form);
   }
   return nullptr;
 }

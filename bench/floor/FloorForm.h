@@ -11,6 +11,8 @@ enum class TFloorView {
   kGlWindow,  // a QOpenGLWindow embedded as a native child window
   // A native child window cleared and presented on a thread of its own, outside the window's buffer
   kPresentedWindow,
+  // No view: a plain Qt window that paints only its background
+  kPlain,
 };
 
 // The floor every whole-process figure is read against: a bare window with the program's client

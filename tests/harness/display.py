@@ -164,3 +164,8 @@ class Display:
     def fake_button(self, button, down):
         xlib.test().XTestFakeButtonEvent(self._display, button, down, 0)
         self.flush()
+
+    def resize(self, window, width, height):
+        """Asks for the window's client size; under a window manager, the manager carries it out."""
+        self._x.XResizeWindow(self._display, window, width, height)
+        self.flush()

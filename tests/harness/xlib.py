@@ -104,6 +104,7 @@ def x11():
     _declare(lib, "XGetImage", ctypes.POINTER(XImage), display, window, int_, int_, ctypes.c_uint,
              ctypes.c_uint, ctypes.c_ulong, int_)
     _declare(lib, "XDestroyImage", int_, ctypes.POINTER(XImage))
+    _declare(lib, "XResizeWindow", int_, display, window, ctypes.c_uint, ctypes.c_uint)
     return lib
 
 
