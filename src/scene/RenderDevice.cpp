@@ -161,28 +161,45 @@ void TRenderDevice::ReleaseGl() {
 }
 
 std::optional<TDrawingPlan> TRenderDevice::Draw(const std::any& scene, QSize wantedPx, int samples,
-                                                std::int64_t budgetBytes, QImage& image) {
+                                                bool moving, std::int64_t budgetBytes,
+                                                QImage& image) {
   if (!m_context || !m_renderer || !m_context->makeCurrent(&m_surface))
     return std::nullopt;
   const struct TDoneCurrent {
     QOpenGLContext& context;
     ~TDoneCurrent() { context.doneCurrent(); }
   } done{*m_context};
-  const TDrawingPlan plan = MakeRoom(
-      PlanDrawing(wantedPx, std::min(samples, m_samples), {m_maxSidePx, budgetBytes}), budgetBytes);
+  const TDrawingPlan picture =
+      PlanDrawing(wantedPx, std::min(samples, m_samples), {m_maxSidePx, budgetBytes});
+  // A picture at rest, and a moving one at its size, get framebuffers of their own size: a
+  // scissored clear costs llvmpipe more than the clear of a whole framebuffer.
+  const bool sizeChanging = moving && wantedPx != m_restingPx;
+  if (!moving)
+    m_restingPx = wantedPx;
+  TDrawingPlan plan = picture;
+  if (sizeChanging) {
+    plan = MakeRoom(picture, budgetBytes);
+  } else {
+    MakeFramebuffers(picture);
+    plan = m_framebuffers.Made;
+  }
   QOpenGLFramebufferObject* const drawn = m_framebuffers.Drawn.get();
   QOpenGLFramebufferObject* const resolved = m_framebuffers.Resolved.get();
   const int widthPx = plan.SizePx.width(), heightPx = plan.SizePx.height();
   (drawn != nullptr ? drawn : resolved)->bind();
-  // The picture takes the framebuffers' lower left corner; nothing touches the rest.
-  m_gl->glEnable(GL_SCISSOR_TEST);
-  m_gl->glScissor(0, 0, widthPx, heightPx);
+  // In a room the picture takes the framebuffers' lower left corner; nothing touches the rest.
+  const bool inRoom = m_framebuffers.Made.SizePx != plan.SizePx;
+  if (inRoom) {
+    m_gl->glEnable(GL_SCISSOR_TEST);
+    m_gl->glScissor(0, 0, widthPx, heightPx);
+  }
   m_renderer->Render(scene, widthPx, heightPx);
-  m_gl->glDisable(GL_SCISSOR_TEST);
+  if (inRoom)
+    m_gl->glDisable(GL_SCISSOR_TEST);
   qCDebug(lcView, "drawn");
   if (drawn != nullptr) {
-    const QRect picture(0, 0, widthPx, heightPx);
-    QOpenGLFramebufferObject::blitFramebuffer(resolved, picture, drawn, picture);
+    const QRect drawnPart(0, 0, widthPx, heightPx);
+    QOpenGLFramebufferObject::blitFramebuffer(resolved, drawnPart, drawn, drawnPart);
     qCDebug(lcView, "resolved");
   }
   resolved->bind();

@@ -48,9 +48,10 @@ class TRenderDevice {
   TRenderer* Renderer() const { return m_renderer.get(); }
 
   // Draws one picture of `scene` at wantedPx device pixels with up to `samples` per pixel, or
-  // fewer within `budgetBytes` (the returned plan tells), into `image`. Nothing when the device is
-  // lost or gone: it must then be made anew.
-  std::optional<TDrawingPlan> Draw(const std::any& scene, QSize wantedPx, int samples,
+  // fewer within `budgetBytes` (the returned plan tells), into `image`; a `moving` one is drawn
+  // again once the frame rests. Nothing when the device is lost or gone: it must then be made
+  // anew.
+  std::optional<TDrawingPlan> Draw(const std::any& scene, QSize wantedPx, int samples, bool moving,
                                    std::int64_t budgetBytes, QImage& image);
 
  private:
@@ -58,7 +59,7 @@ class TRenderDevice {
   void ReleaseGl();
   // Framebuffers with room for `picture`, their sides grown in steps of kRoomStepPx within
   // `budgetBytes`, so that a window whose size keeps changing does not have them made anew for
-  // every size; returns the plan the picture is drawn with in them.
+  // every size of its moving pictures; returns the plan the picture is drawn with in them.
   TDrawingPlan MakeRoom(const TDrawingPlan& picture, std::int64_t budgetBytes);
   void MakeFramebuffers(const TDrawingPlan& asked);
   static constexpr int kRoomStepPx = 256;
@@ -81,6 +82,8 @@ class TRenderDevice {
   TFramebuffers m_kept;
   int m_samples = 1;
   int m_maxSidePx = 0;
+  // The size of the last picture drawn at rest.
+  QSize m_restingPx;
 };
 
 }  // namespace merovin

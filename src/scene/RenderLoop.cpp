@@ -52,8 +52,8 @@ TPictureOutcome TRenderLoop::Draw(TPictureOrder order) {
                                   .Samples;
       outcome.Moving = order.Moving && restSamples > 1;
       const int samples = outcome.Moving ? 1 : restSamples;
-      outcome.Plan =
-          m_device->Draw(order.Scene, order.WantedPx, samples, order.BudgetBytes, outcome.Image);
+      outcome.Plan = m_device->Draw(order.Scene, order.WantedPx, samples, outcome.Moving,
+                                    order.BudgetBytes, outcome.Image);
       if (outcome.Plan)
         return outcome;
       m_device.reset();
