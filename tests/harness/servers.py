@@ -100,10 +100,14 @@ class AccessibilityBus:
         return self
 
     def _answers(self):
-        asked = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
-                                "/org/a11y/bus", "org.a11y.Bus.GetAddress"], env=self.env,
-                               capture_output=True, text=True)
-        return asked.returncode == 0 and "unix:" in asked.stdout
+        # Asked whether the name has an owner, not asked for its address: a message to the name
+        # would have the session bus start a launcher of its own, which could take the name first
+        # and leave this one to end.
+        asked = subprocess.run(["dbus-send", "--session", "--print-reply",
+                                "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"],
+                               env=self.env, capture_output=True, text=True)
+        return "boolean true" in asked.stdout
 
     def __exit__(self, *exc):
         stop(self.process)
