@@ -8,11 +8,9 @@ Usage: python3 -m harness.own_display COMMAND [ARGUMENT ...]
 """
 
 import os
-import signal
-import subprocess
 import sys
 
-from harness.processes import die_with_parent
+from harness.processes import run_command
 from harness.session import private_session
 
 
@@ -22,12 +20,8 @@ def main(command):
     if "--gtest_list_tests" in command:
         os.execvp(command[0], command)
     with private_session() as env:
-        status = subprocess.run(command, env=env, preexec_fn=die_with_parent).returncode
-    # As a shell reports a command ended by a signal.
-    return 128 - status if status < 0 else status
+        return run_command(command, env)
 
 
 if __name__ == "__main__":
-    # A stopped test run ends the session too, its services with it.
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(128 + signal.SIGTERM))
     sys.exit(main(sys.argv[1:]))

@@ -5,6 +5,7 @@ import ctypes
 import os
 import signal
 import subprocess
+import sys
 import tempfile
 import uuid
 from pathlib import Path
@@ -26,6 +27,15 @@ def stop(process, grace_sec=5):
     except subprocess.TimeoutExpired:
         process.kill()
         process.wait()
+
+
+def run_command(command, env):
+    """Runs a command to its end with this process's signals' fate, and returns its exit status as
+    a shell reports it (128 + N for a command ended by signal N). A SIGTERM to this process ends
+    the command, and the with blocks around the call close on the way out."""
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(128 + signal.SIGTERM))
+    status = subprocess.run(command, env=env, preexec_fn=die_with_parent).returncode
+    return 128 - status if status < 0 else status
 
 
 def started(command, ready, what, timeout_sec, env=None, **options):
