@@ -1,5 +1,6 @@
 #include "DrawingPlan.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -46,17 +47,27 @@ TDrawingPlan CheaperDrawing(const TDrawingPlan& plan) {
 
 QString DrawingLimitReason(QSize wantedPx, int samples, const TDrawingPlan& drawn,
                            const TDrawingLimits& limits) {
+  // Each ends the line that tells a view drawn smaller or with fewer samples than it asked.
   if (drawn != PlanDrawing(wantedPx, samples, limits))
-    return QStringLiteral("as the device refused larger framebuffers");
+    return QCoreApplication::translate("DrawingPlan", "as the device refused larger framebuffers");
   const bool side = std::max(wantedPx.width(), wantedPx.height()) > limits.MaxSidePx;
   const bool budget = drawn != PlanDrawing(wantedPx, samples,
                                            {limits.MaxSidePx, DrawingBytes({wantedPx, samples})});
-  const QString sideText =
-      QStringLiteral("to fit the device's largest side of %1 pixels").arg(limits.MaxSidePx);
-  const QString budgetText = QStringLiteral("stay within %1 MiB").arg(limits.BudgetBytes >> 20);
-  if (side && budget)
-    return sideText + QStringLiteral(" and ") + budgetText;
-  return side ? sideText : QStringLiteral("to ") + budgetText;
+  const std::int64_t budgetMiB = limits.BudgetBytes >> 20;
+  if (side && budget) {
+    //: %1: the device's largest side in pixels; %2: the memory a picture may take, in MiB.
+    return QCoreApplication::translate(
+               "DrawingPlan",
+               "to fit the device's largest side of %1 pixels and stay within %2 MiB")
+        .arg(limits.MaxSidePx)
+        .arg(budgetMiB);
+  }
+  if (side) {
+    return QCoreApplication::translate("DrawingPlan",
+                                       "to fit the device's largest side of %1 pixels")
+        .arg(limits.MaxSidePx);
+  }
+  return QCoreApplication::translate("DrawingPlan", "to stay within %1 MiB").arg(budgetMiB);
 }
 
 }  // namespace merovin

@@ -1,5 +1,6 @@
 #include "RenderDevice.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
@@ -44,13 +45,15 @@ QString TooOld(const QOpenGLContext& context, const QSurfaceFormat& format) {
   const QSurfaceFormat actual = context.format();
   if (std::pair(actual.majorVersion(), actual.minorVersion()) <
       std::pair(format.majorVersion(), format.minorVersion())) {
-    return QStringLiteral("found %1").arg(VersionText(actual));
+    //: %1: the OpenGL version found, e.g. "OpenGL 2.1".
+    return QCoreApplication::translate("RenderDevice", "found %1").arg(VersionText(actual));
   }
   return {};
 }
 
 QString CannotDraw(const QOpenGLContext& context) {
-  return QStringLiteral("found %1, but could not draw with it").arg(VersionText(context.format()));
+  return QCoreApplication::translate("RenderDevice", "found %1, but could not draw with it")
+      .arg(VersionText(context.format()));
 }
 
 int Integer(QOpenGLFunctions_3_3_Core& gl, GLenum name) {
@@ -62,7 +65,7 @@ int Integer(QOpenGLFunctions_3_3_Core& gl, GLenum name) {
 }  // namespace
 
 std::unique_ptr<QOpenGLContext> TRenderDevice::MakeContext(const QSurfaceFormat& format) {
-  // What was tried before the platform's own, each followed by ", and ".
+  // What was tried before the platform's own.
   QString tried;
   // The offscreen platform stands for no display: its own OpenGL would take an X server.
   if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
@@ -73,19 +76,26 @@ std::unique_ptr<QOpenGLContext> TRenderDevice::MakeContext(const QSurfaceFormat&
         qCDebug(lcView, "context");
         return context;
       }
-      tried = QStringLiteral("EGL's surfaceless platform ") + old;
+      //: %1: what was found there, e.g. "found OpenGL 2.1".
+      tried = QCoreApplication::translate("RenderDevice", "EGL's surfaceless platform %1").arg(old);
     } catch (const std::runtime_error& error) {
       tried = QString::fromUtf8(error.what());
     }
-    tried += QStringLiteral(", and ");
   }
+  const auto afterTried = [&tried](const QString& found) {
+    //: %1: what an earlier way gave; %2: what the platform's own gave.
+    return tried.isEmpty()
+               ? found
+               : QCoreApplication::translate("RenderDevice", "%1, and %2").arg(tried, found);
+  };
   auto context = std::make_unique<QOpenGLContext>();
   context->setFormat(format);
   if (!context->create())
-    Refuse(tried + QStringLiteral("the platform offers no OpenGL"));
+    Refuse(
+        afterTried(QCoreApplication::translate("RenderDevice", "the platform offers no OpenGL")));
   qCDebug(lcView, "context");
   if (const QString old = TooOld(*context, format); !old.isEmpty())
-    Refuse(tried + old);
+    Refuse(afterTried(old));
   return context;
 }
 
@@ -122,7 +132,9 @@ void TRenderDevice::Open(const QSurfaceFormat& format, const TMakeRenderer& make
   try {
     m_gl.emplace();
     if (!m_gl->initializeOpenGLFunctions())
-      throw std::runtime_error("its functions could not be resolved");
+      throw std::runtime_error(
+          QCoreApplication::translate("RenderDevice", "its functions could not be resolved")
+              .toStdString());
     m_samples = std::clamp(Integer(*m_gl, GL_MAX_SAMPLES), 1, std::max(format.samples(), 1));
     // The colour image is a texture, the depth a renderbuffer, and both are drawn through the
     // viewport.
@@ -132,7 +144,8 @@ void TRenderDevice::Open(const QSurfaceFormat& format, const TMakeRenderer& make
                             Integer(*m_gl, GL_MAX_TEXTURE_SIZE), viewport[0], viewport[1]});
     m_renderer = makeRenderer(*m_gl);
   } catch (const std::exception& error) {
-    Refuse(QStringLiteral("found %1, but %2")
+    //: %1: the OpenGL version found, e.g. "OpenGL 4.5"; %2: why it cannot serve.
+    Refuse(QCoreApplication::translate("RenderDevice", "found %1, but %2")
                .arg(VersionText(actual), QString::fromUtf8(error.what()).trimmed()));
   }
   m_context->doneCurrent();
@@ -263,7 +276,10 @@ void TRenderDevice::MakeFramebuffers(const TDrawingPlan& asked) {
     m_kept = {};
     const TDrawingPlan cheaper = CheaperDrawing(plan);
     if (cheaper == plan)
-      throw std::runtime_error("the 3D device could not make even a one-pixel framebuffer");
+      throw std::runtime_error(
+          QCoreApplication::translate("RenderDevice",
+                                      "the 3D device could not make even a one-pixel framebuffer")
+              .toStdString());
     plan = cheaper;
   }
   qCDebug(lcView, "framebuffers");

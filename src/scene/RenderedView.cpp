@@ -177,21 +177,28 @@ void TRenderedView::TellReduced(const TPictureOutcome& outcome, QSize forPx) {
       (plan.SizePx == forPx && plan.Samples >= outcome.DeviceSamples))
     return;
   m_toldReduced = true;
-  Tell(QStringLiteral("the 3D view of %1 x %2 pixels is drawn at %3 x %4 with %5 per pixel %6")
+  const QString samples =
+      plan.Samples == 1
+          ? QCoreApplication::translate("RenderedView", "1 sample")
+          : QCoreApplication::translate("RenderedView", "%1 samples").arg(plan.Samples);
+  //: A line on standard error. %1 x %2: the view's size; %3 x %4: the size it is drawn at;
+  //: %5: "1 sample" or "N samples"; %6: why, e.g. "to stay within 256 MiB".
+  Tell(QCoreApplication::translate(
+           "RenderedView", "the 3D view of %1 x %2 pixels is drawn at %3 x %4 with %5 per pixel %6")
            .arg(forPx.width())
            .arg(forPx.height())
            .arg(plan.SizePx.width())
            .arg(plan.SizePx.height())
-           .arg(plan.Samples == 1 ? QStringLiteral("1 sample")
-                                  : QStringLiteral("%1 samples").arg(plan.Samples))
-           .arg(DrawingLimitReason(forPx, outcome.DeviceSamples, plan,
-                                   {outcome.DeviceMaxSidePx, m_budgetBytes})));
+           .arg(samples, DrawingLimitReason(forPx, outcome.DeviceSamples, plan,
+                                            {outcome.DeviceMaxSidePx, m_budgetBytes})));
 }
 
 void TRenderedView::GiveUp(const QString& found) {
   m_schedule.GaveUp();
   m_arrived.reset();
-  m_failure = QStringLiteral("The 3D view needs OpenGL %1.%2 core; %3")
+  //: Shown in the view's place and read by screen readers; on standard error with a small first
+  //: letter. %1.%2: the version needed, e.g. 3.3; %3: what was found, e.g. "found OpenGL 2.1".
+  m_failure = QCoreApplication::translate("RenderedView", "The 3D view needs OpenGL %1.%2 core; %3")
                   .arg(m_format.majorVersion())
                   .arg(m_format.minorVersion())
                   .arg(found);

@@ -1,5 +1,6 @@
 #include "SceneRenderer.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <stdexcept>
@@ -18,7 +19,11 @@ void Build(QOpenGLShaderProgram& program, const char* vertexShader) {
   if (!program.addCacheableShaderFromSourceCode(QOpenGLShader::Vertex, vertexShader) ||
       !program.addCacheableShaderFromSourceCode(QOpenGLShader::Fragment, kFragmentShader) ||
       !program.link()) {
-    throw std::runtime_error("3D shaders failed to build: " + program.log().toStdString());
+    //: %1: the driver's log, as it writes it.
+    throw std::runtime_error(
+        QCoreApplication::translate("SceneRenderer", "3D shaders failed to build: %1")
+            .arg(program.log())
+            .toStdString());
   }
 }
 

@@ -3,6 +3,7 @@
 #include <QtGui/private/qeglconvenience_p.h>
 #include <QtGui/private/qeglplatformcontext_p.h>
 #include <QtGui/private/qopenglcontext_p.h>
+#include <QCoreApplication>
 #include <stdexcept>
 
 namespace merovin {
@@ -23,13 +24,13 @@ class TSurfacelessContext final : public QEGLPlatformContext {
 };
 
 [[noreturn]] void Missing(const char* what) {
-  throw std::runtime_error(what);
+  throw std::runtime_error(QCoreApplication::translate("SurfacelessContext", what).toStdString());
 }
 
 // Stays initialised, as a platform's display does, for the contexts made after this one.
 EGLDisplay SurfacelessDisplay() {
   if (!q_hasEglExtension(EGL_NO_DISPLAY, "EGL_MESA_platform_surfaceless"))
-    Missing("EGL has no surfaceless platform");
+    Missing(QT_TRANSLATE_NOOP("SurfacelessContext", "EGL has no surfaceless platform"));
   const auto getPlatformDisplay = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(
       eglGetProcAddress("eglGetPlatformDisplayEXT"));
   const EGLDisplay display =
@@ -37,9 +38,11 @@ EGLDisplay SurfacelessDisplay() {
           ? getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr)
           : EGL_NO_DISPLAY;
   if (display == EGL_NO_DISPLAY || eglInitialize(display, nullptr, nullptr) == EGL_FALSE)
-    Missing("EGL's surfaceless platform did not start");
+    Missing(QT_TRANSLATE_NOOP("SurfacelessContext", "EGL's surfaceless platform did not start"));
   if (!q_hasEglExtension(display, "EGL_KHR_surfaceless_context"))
-    Missing("EGL's surfaceless platform cannot make a context current without a surface");
+    Missing(QT_TRANSLATE_NOOP(
+        "SurfacelessContext",
+        "EGL's surfaceless platform cannot make a context current without a surface"));
   return display;
 }
 
@@ -49,14 +52,15 @@ std::unique_ptr<QOpenGLContext> MakeSurfacelessContext(const QSurfaceFormat& for
   const EGLDisplay display = SurfacelessDisplay();
   const EGLConfig config = q_configFromGLFormat(display, format, false, EGL_PBUFFER_BIT);
   if (config == nullptr)
-    Missing("EGL's surfaceless platform has no configuration for it");
+    Missing(QT_TRANSLATE_NOOP("SurfacelessContext",
+                              "EGL's surfaceless platform has no configuration for it"));
   auto context = std::make_unique<QOpenGLContext>();
   context->setFormat(format);
   // The context owns its platform's half from here on, as one made by the platform would.
   QOpenGLContextPrivate::get(context.get())
       ->adopt(std::make_unique<TSurfacelessContext>(format, display, config).release());
   if (!context->isValid())
-    Missing("EGL's surfaceless platform offers none");
+    Missing(QT_TRANSLATE_NOOP("SurfacelessContext", "EGL's surfaceless platform offers none"));
   return context;
 }
 

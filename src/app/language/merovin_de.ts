@@ -149,6 +149,26 @@
     </message>
 </context>
 <context>
+    <name>DrawingPlan</name>
+    <message>
+        <source>as the device refused larger framebuffers</source>
+        <translation>da das Gerät größere Framebuffer ablehnte</translation>
+    </message>
+    <message>
+        <source>to fit the device&apos;s largest side of %1 pixels and stay within %2 MiB</source>
+        <extracomment>%1: the device&apos;s largest side in pixels; %2: the memory a picture may take, in MiB.</extracomment>
+        <translation>um in die größte Seite des Geräts von %1 Pixeln zu passen und innerhalb von %2 MiB zu bleiben</translation>
+    </message>
+    <message>
+        <source>to fit the device&apos;s largest side of %1 pixels</source>
+        <translation>um in die größte Seite des Geräts von %1 Pixeln zu passen</translation>
+    </message>
+    <message>
+        <source>to stay within %1 MiB</source>
+        <translation>um innerhalb von %1 MiB zu bleiben</translation>
+    </message>
+</context>
+<context>
     <name>MainForm</name>
     <message>
         <source>Default Position</source>
@@ -282,6 +302,97 @@
         <source>lost the window system: the connection to %1 broke</source>
         <extracomment>%1: what the program talked to, e.g. &quot;the X server at DISPLAY=:5&quot;.</extracomment>
         <translation>Fenstersystem verloren: die Verbindung zu %1 ist abgebrochen</translation>
+    </message>
+</context>
+<context>
+    <name>RenderDevice</name>
+    <message>
+        <source>found %1</source>
+        <extracomment>%1: the OpenGL version found, e.g. &quot;OpenGL 2.1&quot;.</extracomment>
+        <translation>%1 gefunden</translation>
+    </message>
+    <message>
+        <source>found %1, but could not draw with it</source>
+        <translation>%1 gefunden, aber damit ließ sich nicht zeichnen</translation>
+    </message>
+    <message>
+        <source>EGL&apos;s surfaceless platform %1</source>
+        <extracomment>%1: what was found there, e.g. &quot;found OpenGL 2.1&quot;.</extracomment>
+        <translation>auf der oberflächenlosen Plattform von EGL %1</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <extracomment>%1: what an earlier way gave; %2: what the platform&apos;s own gave.</extracomment>
+        <translation>%1, und %2</translation>
+    </message>
+    <message>
+        <source>the platform offers no OpenGL</source>
+        <translation>die Plattform bietet kein OpenGL</translation>
+    </message>
+    <message>
+        <source>its functions could not be resolved</source>
+        <translation>seine Funktionen ließen sich nicht auflösen</translation>
+    </message>
+    <message>
+        <source>found %1, but %2</source>
+        <extracomment>%1: the OpenGL version found, e.g. &quot;OpenGL 4.5&quot;; %2: why it cannot serve.</extracomment>
+        <translation>%1 gefunden, aber %2</translation>
+    </message>
+    <message>
+        <source>the 3D device could not make even a one-pixel framebuffer</source>
+        <translation>das 3D-Gerät konnte nicht einmal einen Framebuffer von einem Pixel anlegen</translation>
+    </message>
+</context>
+<context>
+    <name>RenderedView</name>
+    <message>
+        <source>1 sample</source>
+        <translation>1 Abtastwert</translation>
+    </message>
+    <message>
+        <source>%1 samples</source>
+        <translation>%1 Abtastwerten</translation>
+    </message>
+    <message>
+        <source>the 3D view of %1 x %2 pixels is drawn at %3 x %4 with %5 per pixel %6</source>
+        <extracomment>A line on standard error. %1 x %2: the view&apos;s size; %3 x %4: the size it is drawn at; %5: &quot;1 sample&quot; or &quot;N samples&quot;; %6: why, e.g. &quot;to stay within 256 MiB&quot;.</extracomment>
+        <translation>die 3D-Ansicht von %1 x %2 Pixeln wird mit %3 x %4 und %5 pro Pixel gezeichnet, %6</translation>
+    </message>
+    <message>
+        <source>The 3D view needs OpenGL %1.%2 core; %3</source>
+        <extracomment>Shown in the view&apos;s place and read by screen readers; on standard error with a small first letter. %1.%2: the version needed, e.g. 3.3; %3: what was found, e.g. &quot;found OpenGL 2.1&quot;.</extracomment>
+        <translation>Die 3D-Ansicht braucht OpenGL %1.%2 im Core-Profil; %3</translation>
+    </message>
+</context>
+<context>
+    <name>SceneRenderer</name>
+    <message>
+        <source>3D shaders failed to build: %1</source>
+        <extracomment>%1: the driver&apos;s log, as it writes it.</extracomment>
+        <translation>die 3D-Shader ließen sich nicht bauen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SurfacelessContext</name>
+    <message>
+        <source>EGL has no surfaceless platform</source>
+        <translation>EGL hat keine oberflächenlose Plattform</translation>
+    </message>
+    <message>
+        <source>EGL&apos;s surfaceless platform did not start</source>
+        <translation>die oberflächenlose Plattform von EGL startete nicht</translation>
+    </message>
+    <message>
+        <source>EGL&apos;s surfaceless platform cannot make a context current without a surface</source>
+        <translation>die oberflächenlose Plattform von EGL kann keinen Kontext ohne Oberfläche aktivieren</translation>
+    </message>
+    <message>
+        <source>EGL&apos;s surfaceless platform has no configuration for it</source>
+        <translation>die oberflächenlose Plattform von EGL hat keine Konfiguration dafür</translation>
+    </message>
+    <message>
+        <source>EGL&apos;s surfaceless platform offers none</source>
+        <translation>die oberflächenlose Plattform von EGL bietet keines</translation>
     </message>
 </context>
 <context>

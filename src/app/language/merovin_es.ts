@@ -149,6 +149,26 @@
     </message>
 </context>
 <context>
+    <name>DrawingPlan</name>
+    <message>
+        <source>as the device refused larger framebuffers</source>
+        <translation>porque el dispositivo rechazó framebuffers más grandes</translation>
+    </message>
+    <message>
+        <source>to fit the device&apos;s largest side of %1 pixels and stay within %2 MiB</source>
+        <extracomment>%1: the device&apos;s largest side in pixels; %2: the memory a picture may take, in MiB.</extracomment>
+        <translation>para caber en el lado más grande del dispositivo, de %1 píxeles, y no pasar de %2 MiB</translation>
+    </message>
+    <message>
+        <source>to fit the device&apos;s largest side of %1 pixels</source>
+        <translation>para caber en el lado más grande del dispositivo, de %1 píxeles</translation>
+    </message>
+    <message>
+        <source>to stay within %1 MiB</source>
+        <translation>para no pasar de %1 MiB</translation>
+    </message>
+</context>
+<context>
     <name>MainForm</name>
     <message>
         <source>Default Position</source>
@@ -282,6 +302,97 @@
         <source>lost the window system: the connection to %1 broke</source>
         <extracomment>%1: what the program talked to, e.g. &quot;the X server at DISPLAY=:5&quot;.</extracomment>
         <translation>se perdió el sistema de ventanas: se cortó la conexión con %1</translation>
+    </message>
+</context>
+<context>
+    <name>RenderDevice</name>
+    <message>
+        <source>found %1</source>
+        <extracomment>%1: the OpenGL version found, e.g. &quot;OpenGL 2.1&quot;.</extracomment>
+        <translation>se encontró %1</translation>
+    </message>
+    <message>
+        <source>found %1, but could not draw with it</source>
+        <translation>se encontró %1, pero no se pudo dibujar con él</translation>
+    </message>
+    <message>
+        <source>EGL&apos;s surfaceless platform %1</source>
+        <extracomment>%1: what was found there, e.g. &quot;found OpenGL 2.1&quot;.</extracomment>
+        <translation>en la plataforma sin superficie de EGL %1</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <extracomment>%1: what an earlier way gave; %2: what the platform&apos;s own gave.</extracomment>
+        <translation>%1, y %2</translation>
+    </message>
+    <message>
+        <source>the platform offers no OpenGL</source>
+        <translation>la plataforma no ofrece OpenGL</translation>
+    </message>
+    <message>
+        <source>its functions could not be resolved</source>
+        <translation>sus funciones no se pudieron resolver</translation>
+    </message>
+    <message>
+        <source>found %1, but %2</source>
+        <extracomment>%1: the OpenGL version found, e.g. &quot;OpenGL 4.5&quot;; %2: why it cannot serve.</extracomment>
+        <translation>se encontró %1, pero %2</translation>
+    </message>
+    <message>
+        <source>the 3D device could not make even a one-pixel framebuffer</source>
+        <translation>el dispositivo 3D no pudo crear ni siquiera un framebuffer de un píxel</translation>
+    </message>
+</context>
+<context>
+    <name>RenderedView</name>
+    <message>
+        <source>1 sample</source>
+        <translation>1 muestra</translation>
+    </message>
+    <message>
+        <source>%1 samples</source>
+        <translation>%1 muestras</translation>
+    </message>
+    <message>
+        <source>the 3D view of %1 x %2 pixels is drawn at %3 x %4 with %5 per pixel %6</source>
+        <extracomment>A line on standard error. %1 x %2: the view&apos;s size; %3 x %4: the size it is drawn at; %5: &quot;1 sample&quot; or &quot;N samples&quot;; %6: why, e.g. &quot;to stay within 256 MiB&quot;.</extracomment>
+        <translation>la vista 3D de %1 x %2 píxeles se dibuja a %3 x %4 con %5 por píxel %6</translation>
+    </message>
+    <message>
+        <source>The 3D view needs OpenGL %1.%2 core; %3</source>
+        <extracomment>Shown in the view&apos;s place and read by screen readers; on standard error with a small first letter. %1.%2: the version needed, e.g. 3.3; %3: what was found, e.g. &quot;found OpenGL 2.1&quot;.</extracomment>
+        <translation>La vista 3D necesita OpenGL %1.%2 con perfil core; %3</translation>
+    </message>
+</context>
+<context>
+    <name>SceneRenderer</name>
+    <message>
+        <source>3D shaders failed to build: %1</source>
+        <extracomment>%1: the driver&apos;s log, as it writes it.</extracomment>
+        <translation>los shaders 3D no se pudieron compilar: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SurfacelessContext</name>
+    <message>
+        <source>EGL has no surfaceless platform</source>
+        <translation>EGL no tiene plataforma sin superficie</translation>
+    </message>
+    <message>
+        <source>EGL&apos;s surfaceless platform did not start</source>
+        <translation>la plataforma sin superficie de EGL no arrancó</translation>
+    </message>
+    <message>
+        <source>EGL&apos;s surfaceless platform cannot make a context current without a surface</source>
+        <translation>la plataforma sin superficie de EGL no puede activar un contexto sin superficie</translation>
+    </message>
+    <message>
+        <source>EGL&apos;s surfaceless platform has no configuration for it</source>
+        <translation>la plataforma sin superficie de EGL no tiene configuración para ello</translation>
+    </message>
+    <message>
+        <source>EGL&apos;s surfaceless platform offers none</source>
+        <translation>la plataforma sin superficie de EGL no ofrece ninguno</translation>
     </message>
 </context>
 <context>

@@ -149,6 +149,26 @@
     </message>
 </context>
 <context>
+    <name>DrawingPlan</name>
+    <message>
+        <source>as the device refused larger framebuffers</source>
+        <translation>car l’appareil a refusé des framebuffers plus grands</translation>
+    </message>
+    <message>
+        <source>to fit the device&apos;s largest side of %1 pixels and stay within %2 MiB</source>
+        <extracomment>%1: the device&apos;s largest side in pixels; %2: the memory a picture may take, in MiB.</extracomment>
+        <translation>pour tenir dans le plus grand côté de l’appareil, de %1 pixels, et rester dans les %2 Mio</translation>
+    </message>
+    <message>
+        <source>to fit the device&apos;s largest side of %1 pixels</source>
+        <translation>pour tenir dans le plus grand côté de l’appareil, de %1 pixels</translation>
+    </message>
+    <message>
+        <source>to stay within %1 MiB</source>
+        <translation>pour rester dans les %1 Mio</translation>
+    </message>
+</context>
+<context>
     <name>MainForm</name>
     <message>
         <source>Default Position</source>
@@ -282,6 +302,97 @@
         <source>lost the window system: the connection to %1 broke</source>
         <extracomment>%1: what the program talked to, e.g. &quot;the X server at DISPLAY=:5&quot;.</extracomment>
         <translation>système de fenêtres perdu : la connexion %1 a été rompue</translation>
+    </message>
+</context>
+<context>
+    <name>RenderDevice</name>
+    <message>
+        <source>found %1</source>
+        <extracomment>%1: the OpenGL version found, e.g. &quot;OpenGL 2.1&quot;.</extracomment>
+        <translation>%1 trouvé</translation>
+    </message>
+    <message>
+        <source>found %1, but could not draw with it</source>
+        <translation>%1 trouvé, mais impossible de dessiner avec</translation>
+    </message>
+    <message>
+        <source>EGL&apos;s surfaceless platform %1</source>
+        <extracomment>%1: what was found there, e.g. &quot;found OpenGL 2.1&quot;.</extracomment>
+        <translation>sur la plateforme sans surface d’EGL, %1</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <extracomment>%1: what an earlier way gave; %2: what the platform&apos;s own gave.</extracomment>
+        <translation>%1, et %2</translation>
+    </message>
+    <message>
+        <source>the platform offers no OpenGL</source>
+        <translation>la plateforme n’offre pas OpenGL</translation>
+    </message>
+    <message>
+        <source>its functions could not be resolved</source>
+        <translation>ses fonctions n’ont pas pu être résolues</translation>
+    </message>
+    <message>
+        <source>found %1, but %2</source>
+        <extracomment>%1: the OpenGL version found, e.g. &quot;OpenGL 4.5&quot;; %2: why it cannot serve.</extracomment>
+        <translation>%1 trouvé, mais %2</translation>
+    </message>
+    <message>
+        <source>the 3D device could not make even a one-pixel framebuffer</source>
+        <translation>l’appareil 3D n’a pas pu créer même un framebuffer d’un pixel</translation>
+    </message>
+</context>
+<context>
+    <name>RenderedView</name>
+    <message>
+        <source>1 sample</source>
+        <translation>1 échantillon</translation>
+    </message>
+    <message>
+        <source>%1 samples</source>
+        <translation>%1 échantillons</translation>
+    </message>
+    <message>
+        <source>the 3D view of %1 x %2 pixels is drawn at %3 x %4 with %5 per pixel %6</source>
+        <extracomment>A line on standard error. %1 x %2: the view&apos;s size; %3 x %4: the size it is drawn at; %5: &quot;1 sample&quot; or &quot;N samples&quot;; %6: why, e.g. &quot;to stay within 256 MiB&quot;.</extracomment>
+        <translation>la vue 3D de %1 x %2 pixels est dessinée en %3 x %4 avec %5 par pixel %6</translation>
+    </message>
+    <message>
+        <source>The 3D view needs OpenGL %1.%2 core; %3</source>
+        <extracomment>Shown in the view&apos;s place and read by screen readers; on standard error with a small first letter. %1.%2: the version needed, e.g. 3.3; %3: what was found, e.g. &quot;found OpenGL 2.1&quot;.</extracomment>
+        <translation>La vue 3D nécessite OpenGL %1.%2 en profil core ; %3</translation>
+    </message>
+</context>
+<context>
+    <name>SceneRenderer</name>
+    <message>
+        <source>3D shaders failed to build: %1</source>
+        <extracomment>%1: the driver&apos;s log, as it writes it.</extracomment>
+        <translation>les shaders 3D n’ont pas pu être compilés : %1</translation>
+    </message>
+</context>
+<context>
+    <name>SurfacelessContext</name>
+    <message>
+        <source>EGL has no surfaceless platform</source>
+        <translation>EGL n’a pas de plateforme sans surface</translation>
+    </message>
+    <message>
+        <source>EGL&apos;s surfaceless platform did not start</source>
+        <translation>la plateforme sans surface d’EGL n’a pas démarré</translation>
+    </message>
+    <message>
+        <source>EGL&apos;s surfaceless platform cannot make a context current without a surface</source>
+        <translation>la plateforme sans surface d’EGL ne peut pas activer un contexte sans surface</translation>
+    </message>
+    <message>
+        <source>EGL&apos;s surfaceless platform has no configuration for it</source>
+        <translation>la plateforme sans surface d’EGL n’a pas de configuration pour cela</translation>
+    </message>
+    <message>
+        <source>EGL&apos;s surfaceless platform offers none</source>
+        <translation>la plateforme sans surface d’EGL n’en offre aucun</translation>
     </message>
 </context>
 <context>
