@@ -40,11 +40,15 @@ QSize TPicturePresenter::CoveringPx(const QWidget& widget) {
   return {Covering(widget.width(), ratio), Covering(widget.height(), ratio)};
 }
 
-QImage TPicturePresenter::Show(QImage image, QSize forPx, qreal ratio) {
+QImage TPicturePresenter::Show(QImage image, QImage room, QSize forPx, qreal ratio) {
   image.setDevicePixelRatio(ratio * image.width() / forPx.width());
   m_imageForPx = forPx;
   m_imageRatio = ratio;
-  return std::exchange(m_image, std::move(image));
+  QImage replaced = std::exchange(m_image, std::move(image));
+  if (!m_imageRoom.isNull())
+    replaced = std::move(m_imageRoom);
+  m_imageRoom = std::move(room);
+  return replaced;
 }
 
 bool TPicturePresenter::eventFilter(QObject* watched, QEvent* event) {

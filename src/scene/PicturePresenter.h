@@ -39,8 +39,9 @@ class TPicturePresenter : public QObject {
 
   // The picture shown; null before the first.
   const QImage& Image() const { return m_image; }
-  // Shows `image`, drawn for `forPx` device pixels at `ratio`, and gives back the one it replaces.
-  QImage Show(QImage image, QSize forPx, qreal ratio);
+  // Shows `image`, drawn for `forPx` device pixels at `ratio`, and gives back the one it replaces;
+  // where `image` is the upper left part of `room`, it keeps that too, and gives back a room.
+  QImage Show(QImage image, QImage room, QSize forPx, qreal ratio);
 
   // From the view's paint event: `ownBuffer` unless Qt redirects the paint (a grab).
   void Paint(const QRegion& asked, bool ownBuffer);
@@ -67,6 +68,7 @@ class TPicturePresenter : public QObject {
 
   QWidget& m_view;
   QImage m_image;
+  QImage m_imageRoom;  // where set, what m_image is part of
   QSize m_imageForPx;  // the device pixels the image was drawn for: its own size, or larger
   qreal m_imageRatio = 1;
   std::unique_ptr<QBackingStore> m_store;

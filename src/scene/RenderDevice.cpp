@@ -175,7 +175,7 @@ void TRenderDevice::ReleaseGl() {
 
 std::optional<TDrawingPlan> TRenderDevice::Draw(const std::any& scene, QSize wantedPx, int samples,
                                                 bool moving, std::int64_t budgetBytes,
-                                                QImage& image) {
+                                                QImage& image, QImage& room) {
   if (!m_context || !m_renderer || !m_context->makeCurrent(&m_surface))
     return std::nullopt;
   const struct TDoneCurrent {
@@ -216,15 +216,25 @@ std::optional<TDrawingPlan> TRenderDevice::Draw(const std::any& scene, QSize wan
     qCDebug(lcView, "resolved");
   }
   resolved->bind();
-  if (image.size() != plan.SizePx)
-    image = QImage(plan.SizePx, QImage::Format_RGB32);
+  // In a room the picture is read back into an image as large as the framebuffers, of which it is
+  // the upper left part, so that no image is made anew for every size either.
+  const QSize imagePx = inRoom ? m_framebuffers.Made.SizePx : plan.SizePx;
+  if (image.size() != imagePx)
+    image = QImage(imagePx, QImage::Format_RGB32);
+  m_gl->glPixelStorei(GL_PACK_ROW_LENGTH, inRoom ? imagePx.width() : 0);
   // The picture is drawn top row first, so the rows arrive in the image's order.
   m_gl->glReadPixels(0, 0, widthPx, heightPx, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, image.bits());
+  m_gl->glPixelStorei(GL_PACK_ROW_LENGTH, 0);
   resolved->release();
   qCDebug(lcView, "read");
   // A reset while drawing leaves nothing worth showing.
   if (!m_context->isValid())
     return std::nullopt;
+  room = {};
+  if (inRoom) {
+    room = std::move(image);
+    image = QImage(room.bits(), widthPx, heightPx, room.bytesPerLine(), QImage::Format_RGB32);
+  }
   return plan;
 }
 

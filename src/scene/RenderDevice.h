@@ -48,11 +48,12 @@ class TRenderDevice {
   TRenderer* Renderer() const { return m_renderer.get(); }
 
   // Draws one picture of `scene` at wantedPx device pixels with up to `samples` per pixel, or
-  // fewer within `budgetBytes` (the returned plan tells), into `image`; a `moving` one is drawn
-  // again once the frame rests. Nothing when the device is lost or gone: it must then be made
-  // anew.
+  // fewer within `budgetBytes` (the returned plan tells), into `image`, which may be given as
+  // `room` from before; a `moving` one is drawn again once the frame rests. Where `room` comes
+  // back set, `image` is the part of it that holds the picture, and lives no longer than it.
+  // Nothing when the device is lost or gone: it must then be made anew.
   std::optional<TDrawingPlan> Draw(const std::any& scene, QSize wantedPx, int samples, bool moving,
-                                   std::int64_t budgetBytes, QImage& image);
+                                   std::int64_t budgetBytes, QImage& image, QImage& room);
 
  private:
   void Open(const QSurfaceFormat& format, const TMakeRenderer& makeRenderer);

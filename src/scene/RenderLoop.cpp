@@ -53,7 +53,7 @@ TPictureOutcome TRenderLoop::Draw(TPictureOrder order) {
       outcome.Moving = order.Moving && restSamples > 1;
       const int samples = outcome.Moving ? 1 : restSamples;
       outcome.Plan = m_device->Draw(order.Scene, order.WantedPx, samples, outcome.Moving,
-                                    order.BudgetBytes, outcome.Image);
+                                    order.BudgetBytes, outcome.Image, outcome.Room);
       if (outcome.Plan)
         return outcome;
       m_device.reset();

@@ -38,6 +38,8 @@ struct TPictureOutcome {
   // Set when Image holds a new picture.
   std::optional<TDrawingPlan> Plan;
   QImage Image;
+  // Where set, the larger image whose upper left part Image is.
+  QImage Room;
   int DeviceSamples = 1;
   int DeviceMaxSidePx = 0;
   // Drawn with fewer samples than at rest, to be drawn again once the frame rests. A moving order

@@ -168,7 +168,8 @@ void TRenderedView::Received(TPictureOutcome outcome) {
 void TRenderedView::Show() {
   TPictureOutcome outcome = *std::exchange(m_arrived, std::nullopt);
   TellReduced(outcome, m_orderedPx);
-  m_spare = m_presenter.Show(std::move(outcome.Image), m_orderedPx, m_orderedRatio);
+  m_spare = m_presenter.Show(std::move(outcome.Image), std::move(outcome.Room), m_orderedPx,
+                             m_orderedRatio);
 }
 
 void TRenderedView::TellReduced(const TPictureOutcome& outcome, QSize forPx) {

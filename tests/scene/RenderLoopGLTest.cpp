@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <semaphore>
+#include <utility>
 
 #include "RenderLoop.h"
 #include "RenderedView.h"
@@ -52,8 +53,14 @@ struct RenderLoopFixture : testing::Test {
     thread.quit();
     thread.wait();
   }
-  static TPictureOrder OrderOf(QRgb color) {
-    return {color, {8, 8}, TRenderedView::kDrawingBudgetBytes, {}, false};
+  static TPictureOrder OrderOf(QRgb color, QSize sizePx = {8, 8}, bool moving = false) {
+    return {color, sizePx, TRenderedView::kDrawingBudgetBytes, {}, moving};
+  }
+  TPictureOutcome Drawn(TPictureOrder order) {
+    TPictureOutcome outcome;
+    QMetaObject::invokeMethod(
+        &*loop, [&] { outcome = loop->Draw(std::move(order)); }, Qt::BlockingQueuedConnection);
+    return outcome;
   }
   // One order posted as the view posts it, its outcome waited for.
   TPictureOutcome Posted(QRgb color) {
@@ -94,6 +101,39 @@ TEST_F(RenderLoopFixture, EachOrderIsDrawnFromTheSceneItCarries) {
   ASSERT_TRUE(outcome.Plan.has_value());
   EXPECT_EQ(outcome.Image.pixel(4, 4), kAfterLoss);
   EXPECT_EQ(renderersMade, 2);
+}
+
+// While the size keeps changing, its moving pictures take room: the framebuffers and the image read
+// back grow in steps, so the next size is read back into the same image; at rest a picture has an
+// image of its own size.
+TEST_F(RenderLoopFixture, MovingPicturesOfAChangingSizeAreReadBackIntoTheSameRoom) {
+  constexpr QRgb kFirst = 0xFFC03030, kNext = 0xFF3060C0;
+  ASSERT_TRUE(Drawn(OrderOf(kFirst, {300, 200})).Plan.has_value());
+  TPictureOutcome first = Drawn(OrderOf(kFirst, {310, 205}, true));
+  ASSERT_TRUE(first.Plan.has_value());
+  if (!first.Moving)
+    GTEST_SKIP() << "the device draws one sample per pixel at rest too";
+  ASSERT_FALSE(first.Room.isNull());
+  EXPECT_EQ(first.Image.size(), QSize(310, 205));
+  EXPECT_GE(first.Room.width(), 310);
+  EXPECT_GE(first.Room.height(), 205);
+  EXPECT_EQ(first.Image.pixel(309, 204), kFirst);
+  const uchar* const room = first.Room.constBits();
+
+  TPictureOrder next = OrderOf(kNext, {320, 210}, true);
+  next.Spare = std::exchange(first.Room, {});
+  first.Image = {};
+  const TPictureOutcome drawn = Drawn(std::move(next));
+  ASSERT_TRUE(drawn.Plan.has_value());
+  EXPECT_EQ(drawn.Room.constBits(), room) << "a new image for the next size";
+  EXPECT_EQ(drawn.Image.size(), QSize(320, 210));
+  EXPECT_EQ(drawn.Image.pixel(0, 0), kNext);
+  EXPECT_EQ(drawn.Image.pixel(319, 209), kNext);
+
+  const TPictureOutcome rest = Drawn(OrderOf(kNext, {320, 210}));
+  ASSERT_TRUE(rest.Plan.has_value());
+  EXPECT_TRUE(rest.Room.isNull());
+  EXPECT_EQ(rest.Image.size(), QSize(320, 210));
 }
 
 }  // namespace
