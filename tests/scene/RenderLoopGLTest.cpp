@@ -56,18 +56,13 @@ struct RenderLoopFixture : testing::Test {
   static TPictureOrder OrderOf(QRgb color, QSize sizePx = {8, 8}, bool moving = false) {
     return {color, sizePx, TRenderedView::kDrawingBudgetBytes, {}, moving};
   }
-  TPictureOutcome Drawn(TPictureOrder order) {
-    TPictureOutcome outcome;
-    QMetaObject::invokeMethod(
-        &*loop, [&] { outcome = loop->Draw(std::move(order)); }, Qt::BlockingQueuedConnection);
-    return outcome;
-  }
+  TPictureOutcome Posted(QRgb color) { return Posted(OrderOf(color)); }
   // One order posted as the view posts it, its outcome waited for.
-  TPictureOutcome Posted(QRgb color) {
+  TPictureOutcome Posted(TPictureOrder order) {
     std::binary_semaphore kept{0};
     const QMetaObject::Connection told =
         QObject::connect(&*loop, &TRenderLoop::OutcomeKept, [&] { kept.release(); });
-    loop->Post(OrderOf(color));
+    loop->Post(std::move(order));
     std::optional<TPictureOutcome> outcome = loop->TakeOutcome(true);
     kept.acquire();
     QObject::disconnect(told);
@@ -108,8 +103,8 @@ TEST_F(RenderLoopFixture, EachOrderIsDrawnFromTheSceneItCarries) {
 // image of its own size.
 TEST_F(RenderLoopFixture, MovingPicturesOfAChangingSizeAreReadBackIntoTheSameRoom) {
   constexpr QRgb kFirst = 0xFFC03030, kNext = 0xFF3060C0;
-  ASSERT_TRUE(Drawn(OrderOf(kFirst, {300, 200})).Plan.has_value());
-  TPictureOutcome first = Drawn(OrderOf(kFirst, {310, 205}, true));
+  ASSERT_TRUE(Posted(OrderOf(kFirst, {300, 200})).Plan.has_value());
+  TPictureOutcome first = Posted(OrderOf(kFirst, {310, 205}, true));
   ASSERT_TRUE(first.Plan.has_value());
   if (!first.Moving)
     GTEST_SKIP() << "the device draws one sample per pixel at rest too";
@@ -123,14 +118,14 @@ TEST_F(RenderLoopFixture, MovingPicturesOfAChangingSizeAreReadBackIntoTheSameRoo
   TPictureOrder next = OrderOf(kNext, {320, 210}, true);
   next.Spare = std::exchange(first.Room, {});
   first.Image = {};
-  const TPictureOutcome drawn = Drawn(std::move(next));
+  const TPictureOutcome drawn = Posted(std::move(next));
   ASSERT_TRUE(drawn.Plan.has_value());
   EXPECT_EQ(drawn.Room.constBits(), room) << "a new image for the next size";
   EXPECT_EQ(drawn.Image.size(), QSize(320, 210));
   EXPECT_EQ(drawn.Image.pixel(0, 0), kNext);
   EXPECT_EQ(drawn.Image.pixel(319, 209), kNext);
 
-  const TPictureOutcome rest = Drawn(OrderOf(kNext, {320, 210}));
+  const TPictureOutcome rest = Posted(OrderOf(kNext, {320, 210}));
   ASSERT_TRUE(rest.Plan.has_value());
   EXPECT_TRUE(rest.Room.isNull());
   EXPECT_EQ(rest.Image.size(), QSize(320, 210));
