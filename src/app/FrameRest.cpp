@@ -13,6 +13,7 @@ TFrameRest::TFrameRest(std::vector<TDialReset> dials, std::function<void()> rest
     : m_dials(std::move(dials)), m_rests(std::move(rests)) {
   for (const TDialReset& dial : m_dials)
     dial.Dial->installEventFilter(this);
+  connect(this, &TFrameRest::LetGo, this, &TFrameRest::Rest, Qt::QueuedConnection);
 }
 
 void TFrameRest::Turned() {
@@ -25,7 +26,7 @@ bool TFrameRest::eventFilter(QObject*, QEvent* event) {
   // Any button's release ends a drag, after the dial has taken it; during a reset the frame goes
   // on turning.
   if (event->type() == QEvent::MouseButtonRelease && !ResetTurning())
-    QMetaObject::invokeMethod(this, "Rest", Qt::QueuedConnection);
+    emit LetGo();
   return false;
 }
 

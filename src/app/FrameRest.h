@@ -35,7 +35,9 @@ class TFrameRest : public QObject {
  private:
   bool ResetRunning() const;
   bool ResetTurning() const;
-  Q_INVOKABLE void Rest() { m_rests(); }
+  // Emitted as a dial is let go; the rest follows once the dial has taken the event.
+  Q_SIGNAL void LetGo();
+  void Rest() { m_rests(); }
 
   std::vector<TDialReset> m_dials;
   std::function<void()> m_rests;
