@@ -23,8 +23,11 @@ def build():
     subprocess.run([root / "scripts" / "setup"], check=True)
     subprocess.run(["cmake", "-S", root, "-B", build_dir, "-G", "Ninja",
                     "-DCMAKE_BUILD_TYPE=Release", "-DMEROVIN_BUILD_TESTS=OFF",
-                    "-DMEROVIN_BUILD_BENCH=OFF"], check=True, stdout=subprocess.DEVNULL)
-    subprocess.run(["cmake", "--build", build_dir, "--parallel", "2", "--target", "merovin"],
+                    "-DMEROVIN_BUILD_BENCH=OFF", "-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"],
+                   check=True, stdout=subprocess.DEVNULL)
+    jobs = subprocess.run([root / "scripts" / "cores"], check=True, capture_output=True,
+                          text=True).stdout.strip()
+    subprocess.run(["cmake", "--build", build_dir, "--parallel", jobs, "--target", "merovin"],
                    check=True)
     return build_dir / "src" / "app" / "merovin"
 
