@@ -149,6 +149,22 @@ class MerovinTest(SessionTest):
                  lambda: self.window.grab(*at, 1, 1).pixel(0, 0) == INDICATOR,
                  self.frame_timeout_sec)
 
+    def turn_dial_step_by_step(self, letter, to_deg):
+        """Drags a dial from 0 along its rim to to_deg, each 10-degree step waited for before the
+        next move: a busy machine's event queue may fold moves into one larger step, which turns
+        the frame by the same angle with other rounding."""
+        step = 10 if to_deg > 0 else -10
+        points = along_the_rim(0, to_deg)
+        self.window.move_pointer(*dial_point(letter, points[0]))
+        xdotool(self.window.display, "mousedown", 1)
+        for value_deg, point in zip(range(step, to_deg + step, step), points[1:]):
+            self.window.move_pointer(*dial_point(letter, point))
+            at = indicator_pixel(letter, value_deg)
+            wait_for(f"indicator of the {letter} dial showing {value_deg}",
+                     lambda at=at: self.window.grab(*at, 1, 1).pixel(0, 0) == INDICATOR,
+                     self.frame_timeout_sec)
+        xdotool(self.window.display, "mouseup", 1)
+
     def turn_back_to_first_image(self, letter):
         """Drags the dial from its top to its right edge, 0, and waits for the first view."""
         self.turn_dial(letter, 0, [(15, 0), (29, 15)])
@@ -326,9 +342,10 @@ class MerovinTest(SessionTest):
         self.assertEqual(self.session.end(self.exit_timeout_sec), 0, self.session.output)
 
     def test_the_picture_command_draws_the_view_after_the_same_turns_by_hand(self):
-        # X to 90, then Z to -90: about the frame's own axes, so the order shows.
-        self.turn_dial("X", 90, along_the_rim(0, 90))
-        self.turn_dial("Z", -90, along_the_rim(0, -90))
+        # X to 90, then Z to -90: about the frame's own axes, so the order shows. The picture
+        # takes its turns in steps of 10, and so must the hand for the same rounding.
+        self.turn_dial_step_by_step("X", 90)
+        self.turn_dial_step_by_step("Z", -90)
         with tempfile.TemporaryDirectory(prefix="merovin-picture-") as folder:
             pictures = {}
             for name, turns in [("same", ["x+90", "z-90"]), ("other", ["z-90", "x+90"])]:
