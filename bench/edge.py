@@ -6,7 +6,6 @@ full picture at the final size), and whether the view then shows the very pictur
 before the drag."""
 
 import math
-import signal
 import subprocess
 import time
 
@@ -16,7 +15,7 @@ from harness import layout
 from harness.servers import WindowManager
 from harness.session import private_session
 from programs import FLOOR, PLAIN_WINDOW, PROGRAM
-from runs import rotate, shown
+from runs import end_watched, rotate, shown
 from tables import median, print_rows
 
 EDGE_FROM = (layout.CLIENT_WIDTH, layout.CLIENT_HEIGHT)
@@ -63,12 +62,7 @@ def run_edge_drag(kind, env):
                 "rest_ms": (at - last_resize) * 1000 if at is not None else math.nan,
                 "same": window.grab(*view) == before}
     finally:
-        if watch is not None:
-            watch.close()
-        if window is not None:
-            window.display.close()
-        process.send_signal(signal.SIGTERM)
-        process.wait()
+        end_watched(process, window, watch)
 
 
 def measure_edge_drag(sessions, kinds, env):

@@ -148,12 +148,18 @@ def run_hands(kind, env, size):
         result["huge_ping_ms"] = huge["longest_ping_ms"]
         return result
     finally:
-        if watch is not None:
-            watch.close()
-        if window is not None:
-            window.display.close()
-        process.send_signal(signal.SIGTERM)
-        process.wait()
+        end_watched(process, window, watch)
+
+
+def end_watched(process, window, watch):
+    """Ends a watched session, whichever parts of it were made: the watch, the window's
+    connection, then the program."""
+    if watch is not None:
+        watch.close()
+    if window is not None:
+        window.display.close()
+    process.send_signal(signal.SIGTERM)
+    process.wait()
 
 
 def last(later, earlier, area):
